@@ -225,8 +225,7 @@ void AlarmPage::test(int form) {
     }
 }
 
-QStringList AlarmPage::storedLooks()
-{
+QStringList AlarmPage::storedLooks() {
     QStringList stored;
     for (int i = 1; i <= 6; ++i)
         stored << QStringLiteral("GroupBox%1.Font").arg(i);

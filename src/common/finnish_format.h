@@ -13,16 +13,16 @@
 
 namespace arkivo::fi {
 
-QString dayName(int dayOfWeek);        // 1 = maanantai .. 7 = sunnuntai
-QString shortDayName(int dayOfWeek);   // ma, ti, ke, to, pe, la, su
-QString monthName(int month);          // 1 = tammikuu .. 12 = joulukuu
-QString shortMonthName(int month);     // tammi, helmi, ...
-QString monthPartitive(int month);     // tammikuuta .. joulukuuta
+QString dayName(int dayOfWeek);      // 1 = maanantai .. 7 = sunnuntai
+QString shortDayName(int dayOfWeek); // ma, ti, ke, to, pe, la, su
+QString monthName(int month);        // 1 = tammikuu .. 12 = joulukuu
+QString shortMonthName(int month);   // tammi, helmi, ...
+QString monthPartitive(int month);   // tammikuuta .. joulukuuta
 
-QString shortDate(const QDate& date);  // 5.4.2026
-QString longDate(const QDate& date);   // "dddd d. mmmm'ta' yyyy" (sunnuntai 5. huhtikuuta 2026)
-QString longTime(const QTime& time);   // 9:05:07
-QString shortTime(const QTime& time);  // 9:05
+QString shortDate(const QDate& date); // 5.4.2026
+QString longDate(const QDate& date);  // "dddd d. mmmm'ta' yyyy" (sunnuntai 5. huhtikuuta 2026)
+QString longTime(const QTime& time);  // 9:05:07
+QString shortTime(const QTime& time); // 9:05
 
 // The date-time format language of stored formats and window titles:
 //   d dd ddd dddd ddddd dddddd  day, 0-padded day, short day name, day name, short date, long date

@@ -11,8 +11,8 @@
 namespace arkivo {
 
 struct FontValue {
-    int charset = 1;             // DEFAULT_CHARSET
-    qint32 color = 0;            // $00BBGGRR
+    int charset = 1;  // DEFAULT_CHARSET
+    qint32 color = 0; // $00BBGGRR
     int height = -11;
     QString name = QStringLiteral("MS Sans Serif");
     QString pitch = QStringLiteral("fpDefault");

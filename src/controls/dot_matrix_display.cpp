@@ -12,8 +12,7 @@ namespace arkivo::controls {
 namespace {
 
 // 5 x 7 patterns, one string of five bits a row ('#' lit).
-const std::map<QChar, std::array<const char*, 7>>& fixedFont()
-{
+const std::map<QChar, std::array<const char*, 7>>& fixedFont() {
     static const std::map<QChar, std::array<const char*, 7>> font = {
         {'0', {" ### ", "#   #", "#  ##", "# # #", "##  #", "#   #", " ### "}},
         {'1', {"  #  ", " ##  ", "  #  ", "  #  ", "  #  ", "  #  ", " ### "}},
@@ -37,22 +36,19 @@ const std::map<QChar, std::array<const char*, 7>>& fixedFont()
 } // namespace
 
 DotMatrixDisplay::DotMatrixDisplay(const QString& name, int characters, QWidget* parent)
-    : QWidget(parent), m_characters(characters)
-{
+    : QWidget(parent), m_characters(characters) {
     setObjectName(name);
     updateSize();
 }
 
-void DotMatrixDisplay::setCaption(const QString& text)
-{
+void DotMatrixDisplay::setCaption(const QString& text) {
     if (text == m_text)
         return;
     m_text = text;
     update();
 }
 
-void DotMatrixDisplay::setDotGrid(int columns, int rows, int dotPixels)
-{
+void DotMatrixDisplay::setDotGrid(int columns, int rows, int dotPixels) {
     m_columns = qMax(1, columns);
     m_rows = qMax(1, rows);
     m_dot = qMax(1, dotPixels);
@@ -60,16 +56,14 @@ void DotMatrixDisplay::setDotGrid(int columns, int rows, int dotPixels)
     update();
 }
 
-void DotMatrixDisplay::setColors(const QColor& lit, const QColor& unlit, const QColor& background)
-{
+void DotMatrixDisplay::setColors(const QColor& lit, const QColor& unlit, const QColor& background) {
     m_lit = lit;
     m_unlit = unlit;
     m_background = background;
     update();
 }
 
-QVector<bool> DotMatrixDisplay::glyph(QChar ch, int columns, int rows)
-{
+QVector<bool> DotMatrixDisplay::glyph(QChar ch, int columns, int rows) {
     QVector<bool> dots(columns * rows, false);
     const auto& fixed = fixedFont();
     if (auto it = fixed.find(ch); it != fixed.end()) {
@@ -100,13 +94,12 @@ QVector<bool> DotMatrixDisplay::glyph(QChar ch, int columns, int rows)
     return dots;
 }
 
-void DotMatrixDisplay::paintEvent(QPaintEvent*)
-{
+void DotMatrixDisplay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
     painter.setRenderHint(QPainter::Antialiasing, m_dot > 2);
     painter.setPen(Qt::NoPen);
-    const int pitch = m_dot + 1;             // one pixel between dots
+    const int pitch = m_dot + 1;                   // one pixel between dots
     const int cellWidth = (m_columns + 1) * pitch; // one dot column between characters
     const QString text = m_text.leftJustified(m_characters, QLatin1Char(' '), true);
     for (int i = 0; i < m_characters; ++i) {
@@ -123,8 +116,7 @@ void DotMatrixDisplay::paintEvent(QPaintEvent*)
     }
 }
 
-void DotMatrixDisplay::updateSize()
-{
+void DotMatrixDisplay::updateSize() {
     const int pitch = m_dot + 1;
     setFixedSize(4 + m_characters * (m_columns + 1) * pitch - pitch, 4 + m_rows * pitch - 1);
 }

@@ -3,8 +3,7 @@
 namespace arkivo::controls {
 
 MarkAction::MarkAction(const QString& name, const QString& caption, QObject* parent, bool checkable, bool checked)
-    : QAction(caption, parent)
-{
+    : QAction(caption, parent) {
     setObjectName(name);
     setCheckable(checkable);
     if (checkable)

@@ -4,16 +4,16 @@
 
 namespace arkivo::controls {
 
-ScrewPanel::ScrewPanel(const QString& name, QWidget* parent) : QWidget(parent) { setObjectName(name); }
+ScrewPanel::ScrewPanel(const QString& name, QWidget* parent) : QWidget(parent) {
+    setObjectName(name);
+}
 
-void ScrewPanel::setColor(const QColor& color)
-{
+void ScrewPanel::setColor(const QColor& color) {
     m_color = color;
     update();
 }
 
-void ScrewPanel::paintEvent(QPaintEvent*)
-{
+void ScrewPanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect r = rect().adjusted(0, 0, -1, -1);
     painter.fillRect(rect(), m_color);

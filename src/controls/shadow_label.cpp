@@ -88,8 +88,7 @@ void ShadowLabel::fitCaption() {
     if (m_minimumWidth < 0)
         return;
     // Room for the text and its one-pixel shadow on either side.
-    const int advance = m_plain ? qCeil(m_runSize.width())
-                                : fontMetrics().horizontalAdvance(displayText(m_caption));
+    const int advance = m_plain ? qCeil(m_runSize.width()) : fontMetrics().horizontalAdvance(displayText(m_caption));
     const int needed = advance + 3;
     resize(qMax(m_minimumWidth, needed), height());
 }

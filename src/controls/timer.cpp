@@ -5,13 +5,12 @@
 
 namespace arkivo::controls {
 
-int msToNextSecond(const QDateTime& now)
-{
+int msToNextSecond(const QDateTime& now) {
     return 1000 - now.time().msec() + 5;
 }
 
-Timer::Timer(const QString& name, int intervalMs, bool enabled, QObject* parent) : QTimer(parent), m_period(intervalMs)
-{
+Timer::Timer(const QString& name, int intervalMs, bool enabled, QObject* parent)
+    : QTimer(parent), m_period(intervalMs) {
     setObjectName(name);
     setInterval(intervalMs);
     // Connected before any user of the timer, so a whole-second timer is
@@ -24,16 +23,14 @@ Timer::Timer(const QString& name, int intervalMs, bool enabled, QObject* parent)
         startPeriod();
 }
 
-void Timer::startPeriod()
-{
+void Timer::startPeriod() {
     if (m_wholeSeconds)
         start(msToNextSecond(platform::clock().now()));
     else
         start();
 }
 
-void Timer::setEnabled(bool on)
-{
+void Timer::setEnabled(bool on) {
     if (on == isActive())
         return;
     if (on)
@@ -43,8 +40,7 @@ void Timer::setEnabled(bool on)
     emit enabledChanged(on);
 }
 
-void Timer::setIntervalKeepingState(int ms)
-{
+void Timer::setIntervalKeepingState(int ms) {
     // Like a window timer, a new interval restarts a running timer.
     m_period = ms;
     if (m_wholeSeconds)
@@ -52,8 +48,7 @@ void Timer::setIntervalKeepingState(int ms)
     setInterval(ms);
 }
 
-void Timer::setOnWholeSeconds(bool on)
-{
+void Timer::setOnWholeSeconds(bool on) {
     if (on == m_wholeSeconds)
         return;
     if (on)

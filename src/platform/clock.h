@@ -10,8 +10,8 @@ namespace arkivo::platform {
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual QDateTime now() const = 0;      // local wall-clock time
-    virtual quint32 tickCount() const = 0;  // milliseconds, wraps at 2^32
+    virtual QDateTime now() const = 0;     // local wall-clock time
+    virtual quint32 tickCount() const = 0; // milliseconds, wraps at 2^32
     // Blocks for ms milliseconds without spinning a core (the fake advances its time).
     virtual void sleep(int ms) = 0;
 };

@@ -31,14 +31,32 @@ struct Services {
 // The current set. Never null members once main() or a test fixture has installed them.
 Services& services();
 
-inline RegistryStore& registry() { return *services().registry; }
-inline Clock& clock() { return *services().clock; }
-inline ToneOutput& tone() { return *services().tone; }
-inline WaveVolume& waveVolume() { return *services().waveVolume; }
-inline Shell& shell() { return *services().shell; }
-inline Dialogs& dialogs() { return *services().dialogs; }
-inline Help& help() { return *services().help; }
-inline SystemClock& systemClock() { return *services().systemClock; }
-inline CdDoor& cdDoor() { return *services().cdDoor; }
+inline RegistryStore& registry() {
+    return *services().registry;
+}
+inline Clock& clock() {
+    return *services().clock;
+}
+inline ToneOutput& tone() {
+    return *services().tone;
+}
+inline WaveVolume& waveVolume() {
+    return *services().waveVolume;
+}
+inline Shell& shell() {
+    return *services().shell;
+}
+inline Dialogs& dialogs() {
+    return *services().dialogs;
+}
+inline Help& help() {
+    return *services().help;
+}
+inline SystemClock& systemClock() {
+    return *services().systemClock;
+}
+inline CdDoor& cdDoor() {
+    return *services().cdDoor;
+}
 
 } // namespace arkivo::platform

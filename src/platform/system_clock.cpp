@@ -19,15 +19,14 @@ constexpr const char* kTimedService = "org.freedesktop.timedate1";
 constexpr const char* kTimedPath = "/org/freedesktop/timedate1";
 constexpr int kTimedCallTimeoutMs = 120000;
 
-SystemClock::Result setThroughTimed(const QDateTime& utc)
-{
+SystemClock::Result setThroughTimed(const QDateTime& utc) {
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected())
         return {false, QStringLiteral("ohjelmalla ei ole oikeutta asettaa kelloa eikä järjestelmän väylää "
                                       "(D-Bus) tavoiteta")};
 
-    QDBusMessage call = QDBusMessage::createMethodCall(kTimedService, kTimedPath, kTimedService,
-                                                       QStringLiteral("SetTime"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(kTimedService, kTimedPath, kTimedService, QStringLiteral("SetTime"));
     call << qlonglong(utc.toMSecsSinceEpoch() * 1000) << false << true;
     call.setInteractiveAuthorizationAllowed(true);
     const QDBusMessage reply = bus.call(call, QDBus::Block, kTimedCallTimeoutMs);
@@ -53,8 +52,7 @@ SystemClock::Result setThroughTimed(const QDateTime& utc)
 
 } // namespace
 
-SystemClock::Result LinuxSystemClock::setTime(const QDateTime& utc)
-{
+SystemClock::Result LinuxSystemClock::setTime(const QDateTime& utc) {
     if (!utc.isValid())
         return {false, QStringLiteral("virheellinen aika")};
 
@@ -74,7 +72,8 @@ SystemClock::Result LinuxSystemClock::setTime(const QDateTime& utc)
         return setThroughTimed(utc);
     if (error == EINVAL)
         return {false, QStringLiteral("järjestelmä ei hyväksy aikaa %1").arg(utc.toString(Qt::ISODate))};
-    return {false, QStringLiteral("kellon asettaminen epäonnistui: %1").arg(QString::fromLocal8Bit(std::strerror(error)))};
+    return {false,
+            QStringLiteral("kellon asettaminen epäonnistui: %1").arg(QString::fromLocal8Bit(std::strerror(error)))};
 }
 
 } // namespace arkivo::platform

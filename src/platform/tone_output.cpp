@@ -8,8 +8,7 @@
 
 namespace arkivo::platform {
 
-void appendSquareWave(std::vector<qint16>& out, qint64 count, quint16 hz, int sampleRate)
-{
+void appendSquareWave(std::vector<qint16>& out, qint64 count, quint16 hz, int sampleRate) {
     if (count <= 0)
         return;
     out.reserve(out.size() + size_t(count));
@@ -27,8 +26,7 @@ class SilentTone final : public ToneOutput {
 public:
     explicit SilentTone(bool ntFamily) : m_nt(ntFamily) {}
     bool isNTFamily() const override { return m_nt; }
-    void playTone(quint16, qint32 ms) override
-    {
+    void playTone(quint16, qint32 ms) override {
         if (ms > 0)
             clock().sleep(ms);
     }
@@ -48,14 +46,12 @@ class FileTone final : public ToneOutput {
 public:
     explicit FileTone(const QString& path) : m_file(path) {}
     bool isNTFamily() const override { return true; }
-    void playTone(quint16 hz, qint32 ms) override
-    {
+    void playTone(quint16 hz, qint32 ms) override {
         writeLine(hz, ms);
         if (ms > 0)
             clock().sleep(ms);
     }
-    void silence(qint32 ms) override
-    {
+    void silence(qint32 ms) override {
         if (ms <= 0)
             return;
         writeLine(0, ms);
@@ -67,8 +63,7 @@ public:
     void stopTone() override {}
 
 private:
-    void writeLine(quint16 hz, qint32 ms)
-    {
+    void writeLine(quint16 hz, qint32 ms) {
         if (!m_file.isOpen() && !m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
             return; // an unwritable file leaves the route silent, like a missing device
         m_file.write(QByteArray::number(hz) + ' ' + QByteArray::number(ms) + '\n');
@@ -80,17 +75,17 @@ private:
 
 } // namespace
 
-std::unique_ptr<ToneOutput> makeSilentTone(bool ntFamily) { return std::make_unique<SilentTone>(ntFamily); }
+std::unique_ptr<ToneOutput> makeSilentTone(bool ntFamily) {
+    return std::make_unique<SilentTone>(ntFamily);
+}
 
-std::unique_ptr<ToneOutput> makeFileTone(const QString& path)
-{
+std::unique_ptr<ToneOutput> makeFileTone(const QString& path) {
     if (path.isEmpty())
         return makeSilentTone(true);
     return std::make_unique<FileTone>(path);
 }
 
-std::unique_ptr<ToneOutput> makeToneOutput(const QString& route)
-{
+std::unique_ptr<ToneOutput> makeToneOutput(const QString& route) {
     const QString r = route.trimmed();
     if (r.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
         return makeFileTone(r.mid(5));

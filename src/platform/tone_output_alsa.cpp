@@ -21,15 +21,13 @@ constexpr unsigned kLatencyUs = 50000;
 
 class AlsaTone final : public ToneOutput {
 public:
-    ~AlsaTone() override
-    {
+    ~AlsaTone() override {
         if (m_pcm)
             snd_pcm_close(m_pcm);
     }
     bool isNTFamily() const override { return true; }
 
-    void playTone(quint16 hz, qint32 ms) override
-    {
+    void playTone(quint16 hz, qint32 ms) override {
         // 0 sounds nothing; -1 ("until stopped") would block the program for
         // good on a blocking route, so it also returns at once.
         if (ms <= 0 || hz == 0)
@@ -58,8 +56,7 @@ public:
     // A tone on this route ends by itself; there is no speaker to switch.
     void speakerOn(quint16) override {}
     void speakerOff() override {}
-    void stopTone() override
-    {
+    void stopTone() override {
         if (m_pcm) {
             snd_pcm_drop(m_pcm);
             snd_pcm_prepare(m_pcm);
@@ -69,8 +66,7 @@ public:
 private:
     // Opened at the first tone, so start-up never waits for the sound server.
     // A device that cannot be opened is not tried again during the run.
-    bool open()
-    {
+    bool open() {
         if (m_pcm)
             return true;
         if (m_failed)
@@ -92,8 +88,7 @@ private:
         return true;
     }
 
-    bool writeAll()
-    {
+    bool writeAll() {
         const qint16* data = m_samples.data();
         snd_pcm_uframes_t left = m_samples.size();
         while (left > 0) {
@@ -115,6 +110,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<ToneOutput> makeAlsaTone() { return std::make_unique<AlsaTone>(); }
+std::unique_ptr<ToneOutput> makeAlsaTone() {
+    return std::make_unique<AlsaTone>();
+}
 
 } // namespace arkivo::platform

@@ -18,15 +18,13 @@ constexpr unsigned kTimerClockHz = 1193181;
 class SpeakerTone final : public ToneOutput {
 public:
     explicit SpeakerTone(int fd) : m_fd(fd) {}
-    ~SpeakerTone() override
-    {
+    ~SpeakerTone() override {
         speakerOff();
         ::close(m_fd);
     }
     bool isNTFamily() const override { return false; }
 
-    void playTone(quint16 hz, qint32 ms) override
-    {
+    void playTone(quint16 hz, qint32 ms) override {
         if (hz == 0)
             return;
         speakerOn(quint16(kTimerClockHz / hz));
@@ -46,8 +44,7 @@ private:
 
 // A console we may sound: the controlling terminal when it is a virtual
 // console, else the active one (needs CAP_SYS_TTY_CONFIG or ownership).
-int openConsole()
-{
+int openConsole() {
     for (const char* path : {"/dev/tty", "/dev/tty0", "/dev/console"}) {
         const int fd = ::open(path, O_WRONLY | O_NOCTTY | O_CLOEXEC);
         if (fd < 0)
@@ -61,8 +58,7 @@ int openConsole()
 
 } // namespace
 
-std::unique_ptr<ToneOutput> makeSpeakerTone()
-{
+std::unique_ptr<ToneOutput> makeSpeakerTone() {
     const int fd = openConsole();
     if (fd < 0)
         return makeSilentTone(false);

@@ -9,18 +9,18 @@ namespace arkivo::platform {
 
 WavToneOutput::WavToneOutput() : m_clock(this) {}
 
-QDateTime WavToneOutput::RenderClock::now() const { return m_start.addMSecs(m_owner->m_ms); }
+QDateTime WavToneOutput::RenderClock::now() const {
+    return m_start.addMSecs(m_owner->m_ms);
+}
 
-qint64 WavToneOutput::advanceTo(qint64 ms)
-{
+qint64 WavToneOutput::advanceTo(qint64 ms) {
     const auto sampleAt = [](qint64 t) { return (t * kSampleRate + 500) / 1000; };
     const qint64 first = sampleAt(m_ms);
     m_ms += ms;
     return sampleAt(m_ms) - first;
 }
 
-void WavToneOutput::playTone(quint16 hz, qint32 ms)
-{
+void WavToneOutput::playTone(quint16 hz, qint32 ms) {
     if (ms <= 0)
         return;
     const qint64 count = advanceTo(ms);
@@ -30,15 +30,13 @@ void WavToneOutput::playTone(quint16 hz, qint32 ms)
         appendSquareWave(m_samples, count, hz, kSampleRate);
 }
 
-void WavToneOutput::silence(qint32 ms)
-{
+void WavToneOutput::silence(qint32 ms) {
     if (ms <= 0)
         return;
     m_samples.insert(m_samples.end(), size_t(advanceTo(ms)), 0);
 }
 
-QByteArray WavToneOutput::wavData() const
-{
+QByteArray WavToneOutput::wavData() const {
     const quint32 dataBytes = quint32(m_samples.size() * 2);
     QByteArray out;
     QDataStream s(&out, QIODevice::WriteOnly);
@@ -56,8 +54,7 @@ QByteArray WavToneOutput::wavData() const
     return out;
 }
 
-bool WavToneOutput::save(const QString& path, QString* error) const
-{
+bool WavToneOutput::save(const QString& path, QString* error) const {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(wavData()) >= 0 && file.commit())
         return true;

@@ -29,7 +29,12 @@ std::unique_ptr<WaveVolume> makeAlsaWaveVolume();
 class MemoryWaveVolume final : public WaveVolume {
 public:
     std::optional<quint32> read() override { return available ? std::optional<quint32>(value) : std::nullopt; }
-    bool write(quint32 v) override { if (!available) return false; value = v; return true; }
+    bool write(quint32 v) override {
+        if (!available)
+            return false;
+        value = v;
+        return true;
+    }
     quint32 value = 0xFFFFFFFF;
     bool available = true;
 };

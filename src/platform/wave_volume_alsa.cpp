@@ -19,14 +19,12 @@ constexpr long kFullScale = 65535;
 
 class AlsaWaveVolume final : public WaveVolume {
 public:
-    ~AlsaWaveVolume() override
-    {
+    ~AlsaWaveVolume() override {
         if (m_mixer)
             snd_mixer_close(m_mixer);
     }
 
-    std::optional<quint32> read() override
-    {
+    std::optional<quint32> read() override {
         if (!open())
             return std::nullopt;
         snd_mixer_handle_events(m_mixer);
@@ -40,8 +38,7 @@ public:
         return quint32(toScale(left)) | (quint32(toScale(right)) << 16);
     }
 
-    bool write(quint32 leftRight) override
-    {
+    bool write(quint32 leftRight) override {
         if (!open())
             return false;
         const long left = fromScale(leftRight & 0xFFFF);
@@ -52,8 +49,7 @@ public:
                snd_mixer_selem_set_playback_volume(m_elem, SND_MIXER_SCHN_FRONT_RIGHT, right) == 0;
     }
 
-    QList<int> changeDescriptors() override
-    {
+    QList<int> changeDescriptors() override {
         QList<int> fds;
         if (!open())
             return fds;
@@ -70,8 +66,7 @@ public:
 
 private:
     // A card without a usable control is not asked again during the run.
-    bool open()
-    {
+    bool open() {
         if (m_elem)
             return true;
         if (m_failed)
@@ -107,14 +102,12 @@ private:
     }
 
     // The mixer's own range <-> 0..65535, rounded to the nearest step.
-    long toScale(long raw) const
-    {
+    long toScale(long raw) const {
         const long span = m_max - m_min;
         const long v = std::clamp(raw, m_min, m_max) - m_min;
         return (v * kFullScale + span / 2) / span;
     }
-    long fromScale(quint32 value) const
-    {
+    long fromScale(quint32 value) const {
         const long span = m_max - m_min;
         return m_min + (long(value) * span + kFullScale / 2) / kFullScale;
     }
@@ -128,6 +121,8 @@ private:
 
 } // namespace
 
-std::unique_ptr<WaveVolume> makeAlsaWaveVolume() { return std::make_unique<AlsaWaveVolume>(); }
+std::unique_ptr<WaveVolume> makeAlsaWaveVolume() {
+    return std::make_unique<AlsaWaveVolume>();
+}
 
 } // namespace arkivo::platform

@@ -20,8 +20,7 @@
 
 namespace {
 
-void usage()
-{
+void usage() {
     std::fputs("Käyttö: arkivo-tune [--wav TIEDOSTO] NUOTITUS\n"
                "Soittaa nuotituksen (esim. O4N4C8) tai kirjoittaa sen WAV-tiedostoksi.\n",
                stderr);
@@ -29,8 +28,7 @@ void usage()
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
 

@@ -15,14 +15,17 @@ constexpr int kLowestNT = 37;              // the NT family's tone function refu
 constexpr int kLowest9x = 20;
 constexpr int kHighest = 20000;
 
-[[noreturn]] void rangeError(const QString& text) { throw RangeError(text.toStdString()); }
+[[noreturn]] void rangeError(const QString& text) {
+    throw RangeError(text.toStdString());
+}
 
 } // namespace
 
-bool IsNTFamily() { return platform::tone().isNTFamily(); }
+bool IsNTFamily() {
+    return platform::tone().isNTFamily();
+}
 
-void PlayTone(quint16 frequency, qint32 msecs)
-{
+void PlayTone(quint16 frequency, qint32 msecs) {
     const bool nt = IsNTFamily();
     if (msecs < -1)
         rangeError(QStringLiteral("Nuotitus liian nopea! Vaihda nuotitusta Äänieditorista.: MSecs < -1"));
@@ -45,18 +48,23 @@ void PlayTone(quint16 frequency, qint32 msecs)
     }
 }
 
-void SpeakerOn(quint16 divisor) { platform::tone().speakerOn(divisor); }
+void SpeakerOn(quint16 divisor) {
+    platform::tone().speakerOn(divisor);
+}
 
-void SpeakerOff() { platform::tone().speakerOff(); }
+void SpeakerOff() {
+    platform::tone().speakerOff();
+}
 
-void StopTone()
-{
+void StopTone() {
     if (IsNTFamily())
         platform::tone().stopTone();
     else
         SpeakerOff();
 }
 
-void Delay(qint32 msecs) { platform::Delay(msecs); }
+void Delay(qint32 msecs) {
+    platform::Delay(msecs);
+}
 
 } // namespace arkivo::sound

@@ -27,23 +27,22 @@ constexpr int kFlat[7] = {8, 10, kNoSemitone, 1, 3, kNoSemitone, 6};
 // whole hertz, except D6 1174, D7 2344 and A#1 59, which tunes have always
 // been played with.
 constexpr quint16 kFrequency[12][kOctaves] = {
-    {33, 65, 131, 262, 523, 1047, 2093},  {35, 69, 139, 277, 554, 1109, 2217},
-    {37, 73, 147, 294, 587, 1174, 2344},  {39, 78, 156, 311, 622, 1245, 2489},
-    {41, 82, 165, 330, 659, 1319, 2637},  {44, 87, 175, 349, 698, 1397, 2794},
-    {46, 92, 185, 370, 740, 1480, 2960},  {49, 98, 196, 392, 784, 1568, 3136},
-    {52, 104, 208, 415, 831, 1661, 3322}, {55, 110, 220, 440, 880, 1760, 3520},
-    {59, 117, 233, 466, 932, 1865, 3729}, {62, 123, 247, 494, 988, 1976, 3951},
+    {33, 65, 131, 262, 523, 1047, 2093},  {35, 69, 139, 277, 554, 1109, 2217},  {37, 73, 147, 294, 587, 1174, 2344},
+    {39, 78, 156, 311, 622, 1245, 2489},  {41, 82, 165, 330, 659, 1319, 2637},  {44, 87, 175, 349, 698, 1397, 2794},
+    {46, 92, 185, 370, 740, 1480, 2960},  {49, 98, 196, 392, 784, 1568, 3136},  {52, 104, 208, 415, 831, 1661, 3322},
+    {55, 110, 220, 440, 880, 1760, 3520}, {59, 117, 233, 466, 932, 1865, 3729}, {62, 123, 247, 494, 988, 1976, 3951},
 };
 
 // Module-wide: a tune that sets no octave or length plays with what the
 // previous one left, and a tune started from inside a long rest shares it.
 PlayerState g_state;
 
-[[noreturn]] void notationError() { throw NotationError("Virhe nuotituksessa!"); }
+[[noreturn]] void notationError() {
+    throw NotationError("Virhe nuotituksessa!");
+}
 
 // Lengths are bytes: "N260" is a quarter. A length of 0 has no duration.
-void setLength(int n)
-{
+void setLength(int n) {
     if (n == 0)
         notationError();
     g_state.length = n;
@@ -52,8 +51,7 @@ void setLength(int n)
 
 // The digits right after pos, as a byte; pos is left on the last digit.
 // Taken modulo 256 as it is read, so any number of digits is safe.
-std::optional<int> readNumber(const QString& text, qsizetype& pos)
-{
+std::optional<int> readNumber(const QString& text, qsizetype& pos) {
     std::optional<int> value;
     while (pos + 1 < text.size()) {
         const char16_t c = text.at(pos + 1).unicode();
@@ -65,10 +63,11 @@ std::optional<int> readNumber(const QString& text, qsizetype& pos)
     return value;
 }
 
-void rest(int ms) { platform::tone().silence(ms); }
+void rest(int ms) {
+    platform::tone().silence(ms);
+}
 
-void playNote(const QString& text, qsizetype& pos)
-{
+void playNote(const QString& text, qsizetype& pos) {
     const int letter = text.at(pos).unicode() - u'A';
     int semitone = kPlain[letter];
     if (pos + 1 < text.size()) {
@@ -95,8 +94,7 @@ void playNote(const QString& text, qsizetype& pos)
 
 } // namespace
 
-void PlayNotation(const QString& notation)
-{
+void PlayNotation(const QString& notation) {
     g_state.articulation = kNormal;
     for (qsizetype pos = 0; pos < notation.size(); ++pos) {
         const char16_t c = notation.at(pos).unicode();
@@ -161,8 +159,7 @@ void PlayNotation(const QString& notation)
     }
 }
 
-void PlayNotationReported(const QString& notation)
-{
+void PlayNotationReported(const QString& notation) {
     try {
         PlayNotation(notation);
     } catch (const std::exception& e) {
@@ -170,8 +167,12 @@ void PlayNotationReported(const QString& notation)
     }
 }
 
-PlayerState playerState() { return g_state; }
+PlayerState playerState() {
+    return g_state;
+}
 
-void resetPlayerState() { g_state = PlayerState{}; }
+void resetPlayerState() {
+    g_state = PlayerState{};
+}
 
 } // namespace arkivo::sound

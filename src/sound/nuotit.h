@@ -30,7 +30,7 @@ QString NamedTune(const QString& name);
 void SetNamedTune(const QString& name, const QString& text);
 // Where the tunes are stored, one string value per name.
 inline const QString kNamedTunesKey = QStringLiteral("Software\\Arkivo\\WindowState\\Paneeli\\Omatausta");
-const QStringList& NamedTuneNames(); // "Voice", "Hiiri", "Tasa", "Kello"
+const QStringList& NamedTuneNames();           // "Voice", "Hiiri", "Tasa", "Kello"
 QString DefaultNamedTune(const QString& name); // the text of the settings dialog's default button
 // Takes each stored value as read; a missing value is an empty tune.
 void loadNamedTunes();

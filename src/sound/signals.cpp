@@ -15,8 +15,7 @@ constexpr int kFullScale = 65535;
 
 // Round(numerator / denominator) to the nearest, ties to the even neighbour;
 // both positive. 500 * 65.535 = 32767.5 gives 32768.
-qint64 roundHalfEven(qint64 numerator, qint64 denominator)
-{
+qint64 roundHalfEven(qint64 numerator, qint64 denominator) {
     const qint64 q = numerator / denominator;
     const qint64 twiceRemainder = 2 * (numerator % denominator);
     if (twiceRemainder > denominator || (twiceRemainder == denominator && q % 2 != 0))
@@ -26,8 +25,7 @@ qint64 roundHalfEven(qint64 numerator, qint64 denominator)
 
 } // namespace
 
-void PlaySignal(int kind)
-{
+void PlaySignal(int kind) {
     switch (kind) {
     case 0: // rising
         for (int hz : {1047, 1109, 1175})
@@ -45,8 +43,7 @@ void PlaySignal(int kind)
     }
 }
 
-int GetWaveVolume()
-{
+int GetWaveVolume() {
     const std::optional<quint32> v = platform::waveVolume().read();
     if (!v)
         return 0;
@@ -54,8 +51,7 @@ int GetWaveVolume()
     return int(roundHalfEven(qint64(larger) * 1000, kFullScale));
 }
 
-bool SetWaveVolume(int v)
-{
+bool SetWaveVolume(int v) {
     // Below 0 there is no volume to set; it would wrap to a loud one.
     if (v > 1000 || v < 0)
         return false;

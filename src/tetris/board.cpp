@@ -6,30 +6,28 @@
 
 namespace arkivo::tetris {
 
-Board::Board()
-{
+Board::Board() {
     emptyBoard();
     m_piece = build(m_kind);
     m_next = build(m_nextKind);
 }
 
-Colour Board::cell(int column, int row) const
-{
+Colour Board::cell(int column, int row) const {
     if (column < 0 || column >= Columns || row < 0 || row >= Rows)
         return m_background;
     return m_cells[row][column];
 }
 
-bool Board::isEmptyCell(int column, int row) const { return cell(column, row) == m_background; }
+bool Board::isEmptyCell(int column, int row) const {
+    return cell(column, row) == m_background;
+}
 
-void Board::setNumberOfPieces(int value)
-{
+void Board::setNumberOfPieces(int value) {
     if (value != m_pieces)
         report(QStringLiteral("This is a Read-Only Property..."));
 }
 
-void Board::setNextPiece(int kind)
-{
+void Board::setNextPiece(int kind) {
     if (kind < 1 || kind > kKinds) {
         report(QStringLiteral("There is only 15 [1..15] kind of pieces...") + QString::number(kind));
         return;
@@ -39,14 +37,12 @@ void Board::setNextPiece(int kind)
     notifyNext();
 }
 
-void Board::setLastDeletedLine(int value)
-{
+void Board::setLastDeletedLine(int value) {
     if (value != m_lastDeleted)
         report(QStringLiteral("This is a Read-Only Property..."));
 }
 
-void Board::setBackgroundColor(Colour colour)
-{
+void Board::setBackgroundColor(Colour colour) {
     if (colour == m_background)
         return;
     auto recolour = [&](Colour& c) {
@@ -65,8 +61,7 @@ void Board::setBackgroundColor(Colour colour)
     notifyNext();
 }
 
-void Board::setScreenNumber(int screen)
-{
+void Board::setScreenNumber(int screen) {
     if (screen < 0 || screen > 5) {
         report(rangeMessage());
         return;
@@ -78,8 +73,7 @@ void Board::setScreenNumber(int screen)
     notify();
 }
 
-void Board::setNumberOfType(int value)
-{
+void Board::setNumberOfType(int value) {
     if (value < 8 || value > kKinds) {
         report(rangeMessage());
         return;
@@ -87,8 +81,7 @@ void Board::setNumberOfType(int value)
     m_numberOfType = value;
 }
 
-void Board::newGame()
-{
+void Board::newGame() {
     m_x = SpawnX;
     m_y = -2;
     m_kind = randomKind();
@@ -102,8 +95,7 @@ void Board::newGame()
     notify();
 }
 
-StepResult Board::step()
-{
+StepResult Board::step() {
     if (fits(m_piece, m_x, m_y + 1)) {
         ++m_y;
         m_pieceShown = true;
@@ -131,8 +123,7 @@ StepResult Board::step()
     return fits(m_piece, m_x, m_y + 1) ? Landed : GameOver;
 }
 
-bool Board::moveLeft()
-{
+bool Board::moveLeft() {
     if (!fits(m_piece, m_x - 1, m_y))
         return false;
     --m_x;
@@ -141,8 +132,7 @@ bool Board::moveLeft()
     return true;
 }
 
-bool Board::moveRight()
-{
+bool Board::moveRight() {
     if (!fits(m_piece, m_x + 1, m_y))
         return false;
     ++m_x;
@@ -151,8 +141,7 @@ bool Board::moveRight()
     return true;
 }
 
-void Board::rotateLeft()
-{
+void Board::rotateLeft() {
     // New cell (c, r) is the old cell (3 - r, c); the position stays, so a turn
     // that would leave the board or hit a block is refused rather than shifted.
     Buffer turned;
@@ -165,8 +154,7 @@ void Board::rotateLeft()
     notify();
 }
 
-void Board::rotateRight()
-{
+void Board::rotateRight() {
     const Buffer before = m_piece;
     for (int i = 0; i < 3; ++i) {
         Buffer turned;
@@ -181,8 +169,7 @@ void Board::rotateRight()
     notify();
 }
 
-int Board::drop()
-{
+int Board::drop() {
     int rows = 0;
     // Bounded by the board's height, so even a piece without cells comes to rest.
     while (rows < Rows + kPieceSize && fits(m_piece, m_x, m_y + 1)) {
@@ -194,14 +181,12 @@ int Board::drop()
     return rows;
 }
 
-int Board::freeRows() const
-{
+int Board::freeRows() const {
     const QList<int> rows = emptyRows();
     return rows.isEmpty() ? 0 : rows.last() + 1;
 }
 
-QList<int> Board::emptyRows() const
-{
+QList<int> Board::emptyRows() const {
     QList<int> rows;
     for (int r = 0; r < Rows; ++r) {
         bool empty = true;
@@ -213,8 +198,7 @@ QList<int> Board::emptyRows() const
     return rows;
 }
 
-void Board::putBlock(int column, int row, Colour colour)
-{
+void Board::putBlock(int column, int row, Colour colour) {
     if (column < 0 || column >= Columns || row < -1 || row >= Rows) {
         report(rangeMessage());
         return;
@@ -229,8 +213,7 @@ void Board::putBlock(int column, int row, Colour colour)
     notify();
 }
 
-void Board::addLine(int holeColumn, Colour colour)
-{
+void Board::addLine(int holeColumn, Colour colour) {
     if (holeColumn < 0 || holeColumn >= Columns) {
         report(rangeMessage());
         return;
@@ -246,8 +229,7 @@ void Board::addLine(int holeColumn, Colour colour)
     notify();
 }
 
-void Board::setPiece(int kind, int x, int y)
-{
+void Board::setPiece(int kind, int x, int y) {
     if (kind < 1 || kind > kKinds) {
         report(QStringLiteral("There is only 15 [1..15] kind of pieces...") + QString::number(kind));
         return;
@@ -260,16 +242,14 @@ void Board::setPiece(int kind, int x, int y)
     notify();
 }
 
-void Board::setCell(int column, int row, Colour colour)
-{
+void Board::setCell(int column, int row, Colour colour) {
     if (column < 0 || column >= Columns || row < 0 || row >= Rows)
         return;
     m_cells[row][column] = colour;
     notify();
 }
 
-Board::Buffer Board::build(int kind)
-{
+Board::Buffer Board::build(int kind) {
     Colour colour = fixedPieceColour(kind);
     if (colour < 0)
         colour = randomColour();
@@ -280,8 +260,7 @@ Board::Buffer Board::build(int kind)
     return buffer;
 }
 
-bool Board::fits(const Buffer& piece, int x, int y) const
-{
+bool Board::fits(const Buffer& piece, int x, int y) const {
     for (int r = 0; r < kPieceSize; ++r)
         for (int c = 0; c < kPieceSize; ++c) {
             if (piece[r][c] == m_background)
@@ -296,8 +275,7 @@ bool Board::fits(const Buffer& piece, int x, int y) const
     return true;
 }
 
-int Board::removeFullRows(int firstRow)
-{
+int Board::removeFullRows(int firstRow) {
     int removed = 0;
     for (int row = firstRow; row < firstRow + kPieceSize; ++row) {
         if (row < 0 || row >= Rows)
@@ -315,8 +293,7 @@ int Board::removeFullRows(int firstRow)
     return removed;
 }
 
-void Board::putScreen()
-{
+void Board::putScreen() {
     auto put = [&](int column, int row) { m_cells[row][column] = randomColour(); };
     auto& random = RandomSource::instance();
     switch (m_screen) {
@@ -356,30 +333,30 @@ void Board::putScreen()
     }
 }
 
-Colour Board::randomColour() { return kRandomColors[RandomSource::instance().below(int(kRandomColors.size()))]; }
+Colour Board::randomColour() {
+    return kRandomColors[RandomSource::instance().below(int(kRandomColors.size()))];
+}
 
-int Board::randomKind() { return 1 + RandomSource::instance().below(m_numberOfType - 1); }
+int Board::randomKind() {
+    return 1 + RandomSource::instance().below(m_numberOfType - 1);
+}
 
-void Board::emptyBoard()
-{
+void Board::emptyBoard() {
     for (auto& row : m_cells)
         row.fill(m_background);
 }
 
-void Board::notify()
-{
+void Board::notify() {
     if (changed)
         changed();
 }
 
-void Board::notifyNext()
-{
+void Board::notifyNext() {
     if (nextChanged)
         nextChanged();
 }
 
-void Board::report(const QString& text)
-{
+void Board::report(const QString& text) {
     if (platform::services().dialogs)
         platform::dialogs().message(text);
 }

@@ -2,10 +2,11 @@
 
 namespace arkivo::tetris {
 
-int landingPoints(int freeRows, int removedRows, int level) { return freeRows + removedRows * 4 * (level + 1); }
+int landingPoints(int freeRows, int removedRows, int level) {
+    return freeRows + removedRows * 4 * (level + 1);
+}
 
-std::optional<LevelChange> levelChangeFor(int level, int totalRows)
-{
+std::optional<LevelChange> levelChangeFor(int level, int totalRows) {
     if (level == 0)
         return totalRows >= 8 ? std::optional<LevelChange>({1, 800}) : std::nullopt;
     struct Step {
@@ -23,8 +24,7 @@ std::optional<LevelChange> levelChangeFor(int level, int totalRows)
     return std::nullopt;
 }
 
-int obstacleOdds(int totalRows)
-{
+int obstacleOdds(int totalRows) {
     if (totalRows < 80)
         return 30;
     if (totalRows < 105)

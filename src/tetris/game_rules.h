@@ -11,8 +11,8 @@ namespace arkivo::tetris {
 int landingPoints(int freeRows, int removedRows, int level);
 
 struct LevelChange {
-    int level;       // the new level, 1..9
-    int intervalMs;  // the new fall interval
+    int level;      // the new level, 1..9
+    int intervalMs; // the new fall interval
 };
 
 // The level change due after a landing, at most one step at a time. Level 0 ends
@@ -20,7 +20,9 @@ struct LevelChange {
 std::optional<LevelChange> levelChangeFor(int level, int totalRows);
 
 // The screen (obstacle set-up) of a level: levels above 5 play on an open board.
-inline int screenForLevel(int level) { return level <= 5 ? level : 0; }
+inline int screenForLevel(int level) {
+    return level <= 5 ? level : 0;
+}
 
 // The k of the Random(k) draws for random obstacles on levels 6 to 9: the more
 // rows removed, the likelier an obstacle.

@@ -27,13 +27,14 @@ constexpr Colour kFixed[7] = {0xFF0000, 0xFF00FF, 0xFFFF00, 0x0000FF, 0x000080, 
 
 } // namespace
 
-bool pieceCellFilled(int kind, int c, int r)
-{
+bool pieceCellFilled(int kind, int c, int r) {
     if (kind < 1 || kind > kKinds || c < 0 || c >= kPieceSize || r < 0 || r >= kPieceSize)
         return false;
     return kPatterns[kind - 1][r][c] == 'X';
 }
 
-Colour fixedPieceColour(int kind) { return kind >= 1 && kind <= 7 ? kFixed[kind - 1] : -1; }
+Colour fixedPieceColour(int kind) {
+    return kind >= 1 && kind <= 7 ? kFixed[kind - 1] : -1;
+}
 
 } // namespace arkivo::tetris

@@ -10,22 +10,19 @@ namespace arkivo::tetris {
 PreviewWindow::PreviewWindow(TTETRIS* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint),
-      m_owner(owner)
-{
+      m_owner(owner) {
     setObjectName(QStringLiteral("Preview"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCellSize(m_cellSize);
 }
 
-void PreviewWindow::setCellSize(int pixels)
-{
+void PreviewWindow::setCellSize(int pixels) {
     m_cellSize = pixels;
     setFixedSize(kPieceSize * pixels, kPieceSize * pixels);
     update();
 }
 
-void PreviewWindow::paintEvent(QPaintEvent*)
-{
+void PreviewWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const Board& board = m_owner->board();
     painter.fillRect(rect(), colors::toQColor(board.backgroundColor()));

@@ -5,23 +5,22 @@
 
 namespace arkivo::tetris {
 
-RandomSource& RandomSource::instance()
-{
+RandomSource& RandomSource::instance() {
     static RandomSource source;
     return source;
 }
 
-int RandomSource::below(int k)
-{
+int RandomSource::below(int k) {
     if (k < 1)
         return 0;
     return std::uniform_int_distribution<int>(0, k - 1)(m_engine);
 }
 
-void RandomSource::seed(quint32 value) { m_engine.seed(value); }
+void RandomSource::seed(quint32 value) {
+    m_engine.seed(value);
+}
 
-void RandomSource::reseed()
-{
+void RandomSource::reseed() {
     if (m_fixed)
         seed(*m_fixed);
     else if (platform::services().clock)
@@ -30,12 +29,13 @@ void RandomSource::reseed()
         seed(std::random_device{}());
 }
 
-void RandomSource::fixSeed(quint32 value)
-{
+void RandomSource::fixSeed(quint32 value) {
     m_fixed = value;
     seed(value);
 }
 
-void RandomSource::releaseSeed() { m_fixed.reset(); }
+void RandomSource::releaseSeed() {
+    m_fixed.reset();
+}
 
 } // namespace arkivo::tetris

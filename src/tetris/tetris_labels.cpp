@@ -5,19 +5,16 @@
 
 namespace arkivo::tetris {
 
-CaptionLabel::CaptionLabel(const QString& name, const QString& caption, QWidget* parent) : QLabel(caption, parent)
-{
+CaptionLabel::CaptionLabel(const QString& name, const QString& caption, QWidget* parent) : QLabel(caption, parent) {
     setObjectName(name);
 }
 
 GradientTitle::GradientTitle(const QString& name, const QString& caption, QWidget* parent)
-    : QWidget(parent), m_caption(caption)
-{
+    : QWidget(parent), m_caption(caption) {
     setObjectName(name);
 }
 
-void GradientTitle::paintEvent(QPaintEvent*)
-{
+void GradientTitle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QLinearGradient gradient(0, 0, width(), 0);
     gradient.setColorAt(0, QColor(0, 0, 0x80));

@@ -20,8 +20,7 @@
 
 namespace {
 
-QLabel* label(const QString& text, QWidget* parent, int x, int y, int w = 120, const QString& name = QString())
-{
+QLabel* label(const QString& text, QWidget* parent, int x, int y, int w = 120, const QString& name = QString()) {
     auto* l = new QLabel(text, parent);
     if (!name.isEmpty())
         l->setObjectName(name);
@@ -29,8 +28,7 @@ QLabel* label(const QString& text, QWidget* parent, int x, int y, int w = 120, c
     return l;
 }
 
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent, const QRect& place)
-{
+QPushButton* button(const QString& name, const QString& caption, QWidget* parent, const QRect& place) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     b->setGeometry(place);
@@ -40,8 +38,7 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
 
 } // namespace
 
-TTetrisPeli1::TTetrisPeli1(QWidget* parent) : QDialog(parent)
-{
+TTetrisPeli1::TTetrisPeli1(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TetrisPeli1"));
     resize(544, 460);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -54,23 +51,20 @@ TTetrisPeli1::TTetrisPeli1(QWidget* parent) : QDialog(parent)
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);
 
-    m_storage = new arkivo::settings::FormStorage(this, QStringLiteral("Software\\Arkivo\\AV-Tetris"),
-                                                  QStringLiteral("Paikka"), true,
-                                                  {QStringLiteral("ParasNimi.Text"), QStringLiteral("Pisteet.Caption"),
-                                                   QStringLiteral("TrackBar1.Position")});
+    m_storage = new arkivo::settings::FormStorage(
+        this, QStringLiteral("Software\\Arkivo\\AV-Tetris"), QStringLiteral("Paikka"), true,
+        {QStringLiteral("ParasNimi.Text"), QStringLiteral("Pisteet.Caption"), QStringLiteral("TrackBar1.Position")});
     m_storage->attach();
     Timer2Timer();
 }
 
-TTetrisPeli1::~TTetrisPeli1()
-{
+TTetrisPeli1::~TTetrisPeli1() {
     qApp->removeEventFilter(this);
     Timer1->stop();
     Timer2->stop();
 }
 
-void TTetrisPeli1::buildControls()
-{
+void TTetrisPeli1::buildControls() {
     Panel1 = new arkivo::controls::ScrewPanel(QStringLiteral("Panel1"), this);
     Panel1->setGeometry(6, 6, 206, 448);
 
@@ -93,8 +87,7 @@ void TTetrisPeli1::buildControls()
     Timer2 = new arkivo::controls::Timer(QStringLiteral("Timer2"), 1000, true, this);
 }
 
-void TTetrisPeli1::buildRightPanel()
-{
+void TTetrisPeli1::buildRightPanel() {
     Panel3 = new QWidget(this);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->setGeometry(218, 6, 320, 448);
@@ -163,8 +156,8 @@ void TTetrisPeli1::buildRightPanel()
     ParasNimi->setMaxLength(20);
     ParasNimi->setText(QStringLiteral("Ennätyksen tekijä"));
     ParasNimi->setReadOnly(true);
-    TallennaButton = button(QStringLiteral("TallennaButton"), QStringLiteral("&Tallenna"), GroupBox1,
-                            QRect(200, 20, 94, 28));
+    TallennaButton =
+        button(QStringLiteral("TallennaButton"), QStringLiteral("&Tallenna"), GroupBox1, QRect(200, 20, 94, 28));
     Pisteet = new arkivo::tetris::CaptionLabel(QStringLiteral("Pisteet"), QStringLiteral("000000"), GroupBox1);
     Pisteet->setGeometry(12, 52, 180, 20);
 
@@ -176,8 +169,7 @@ void TTetrisPeli1::buildRightPanel()
     SuljeButton = button(QStringLiteral("SuljeButton"), QStringLiteral("&Sulje"), Panel3, QRect(232, 404, 80, 32));
 }
 
-void TTetrisPeli1::connectControls()
-{
+void TTetrisPeli1::connectControls() {
     connect(Timer1, &QTimer::timeout, this, &TTetrisPeli1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TTetrisPeli1::Timer2Timer);
     connect(UusiPeliButton, &QPushButton::clicked, this, &TTetrisPeli1::UusiPeliClick);
@@ -190,14 +182,12 @@ void TTetrisPeli1::connectControls()
     connect(TrackBar1, &QSlider::valueChanged, this, &TTetrisPeli1::TrackBar1Change);
 }
 
-void TTetrisPeli1::showEvent(QShowEvent* event)
-{
+void TTetrisPeli1::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     TrackBar1Change();
 }
 
-void TTetrisPeli1::resizeEvent(QResizeEvent* event)
-{
+void TTetrisPeli1::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     Panel3->move(width() - Panel3->width() - 6, Panel3->y());
     Panel1->setGeometry(6, 6, qMax(40, width() - Panel3->width() - 18), qMax(60, height() - 12));

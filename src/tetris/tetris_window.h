@@ -46,14 +46,14 @@ public:
     void setCounters(qint32 score, qint32 level, qint32 totalRows);
 
     // Handlers.
-    void UusiPeliClick();     // "&Aloita uusi peli" and "+"
-    void Timer1Timer();       // the fall timer
-    void Timer2Timer();       // the clock line, every second
-    void TaukoClick();        // "Ta&uko"
-    void JatkaClick();        // "&Jatka peliä"
-    void TallennaClick();     // "&Tallenna"
-    void OhjeClick();         // "Ohje F1" and F1
-    void TrackBar1Change();   // the preview size
+    void UusiPeliClick();   // "&Aloita uusi peli" and "+"
+    void Timer1Timer();     // the fall timer
+    void Timer2Timer();     // the clock line, every second
+    void TaukoClick();      // "Ta&uko"
+    void JatkaClick();      // "&Jatka peliä"
+    void TallennaClick();   // "&Tallenna"
+    void OhjeClick();       // "Ohje F1" and F1
+    void TrackBar1Change(); // the preview size
 
     // The caption text for a moment: the date, the time and the week.
     static QString clockLine(const QDateTime& now);

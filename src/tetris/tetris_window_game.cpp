@@ -26,12 +26,13 @@ constexpr const char* kLevelTune = "O6C4B12";
 constexpr const char* kEndTune = "O1N4D1";
 constexpr const char* kRecordTune = "O4N4C6C12C12C6C4C6E2";
 
-QDateTime now() { return arkivo::platform::clock().now(); }
+QDateTime now() {
+    return arkivo::platform::clock().now();
+}
 
 } // namespace
 
-void TTetrisPeli1::setCounters(qint32 score, qint32 level, qint32 totalRows)
-{
+void TTetrisPeli1::setCounters(qint32 score, qint32 level, qint32 totalRows) {
     m_score = score;
     m_level = level;
     m_totalRows = totalRows;
@@ -40,8 +41,7 @@ void TTetrisPeli1::setCounters(qint32 score, qint32 level, qint32 totalRows)
     showScore();
 }
 
-void TTetrisPeli1::UusiPeliClick()
-{
+void TTetrisPeli1::UusiPeliClick() {
     TETRIS1->setScreenNumber(0);
     m_score = 0;
     m_level = 0;
@@ -70,8 +70,7 @@ void TTetrisPeli1::UusiPeliClick()
     showDuration();
 }
 
-void TTetrisPeli1::Timer1Timer()
-{
+void TTetrisPeli1::Timer1Timer() {
     const int result = TETRIS1->Step();
     if (result == arkivo::tetris::Landed) {
         const int removed = TETRIS1->lastDeletedLine();
@@ -90,8 +89,7 @@ void TTetrisPeli1::Timer1Timer()
     showScore();
 }
 
-void TTetrisPeli1::changeLevel(const arkivo::tetris::LevelChange& change)
-{
+void TTetrisPeli1::changeLevel(const arkivo::tetris::LevelChange& change) {
     Timer1->setEnabled(false);
     Timer1->setInterval(change.intervalMs);
     arkivo::sound::PlayNotationReported(QString::fromLatin1(kLevelTune));
@@ -104,8 +102,7 @@ void TTetrisPeli1::changeLevel(const arkivo::tetris::LevelChange& change)
     LCL->setText(QString::number(m_level));
 }
 
-void TTetrisPeli1::randomObstacles()
-{
+void TTetrisPeli1::randomObstacles() {
     auto& random = RandomSource::instance();
     const int a = arkivo::tetris::obstacleOdds(m_totalRows);
     if (random.below(a) <= a / 2)
@@ -123,8 +120,7 @@ void TTetrisPeli1::randomObstacles()
     }
 }
 
-void TTetrisPeli1::gameOver()
-{
+void TTetrisPeli1::gameOver() {
     Timer1->setEnabled(false);
     m_state = State::Over;
     m_ended = now();
@@ -154,8 +150,7 @@ void TTetrisPeli1::gameOver()
                            "sähköpostilla, niin kerrotaan ennätys muillekin."));
 }
 
-void TTetrisPeli1::TaukoClick()
-{
+void TTetrisPeli1::TaukoClick() {
     if (m_state != State::Running)
         return;
     Timer1->setEnabled(false);
@@ -166,8 +161,7 @@ void TTetrisPeli1::TaukoClick()
     JatkaButton->setFocus();
 }
 
-void TTetrisPeli1::JatkaClick()
-{
+void TTetrisPeli1::JatkaClick() {
     if (m_state != State::Paused)
         return;
     Timer1->setEnabled(true);
@@ -176,34 +170,37 @@ void TTetrisPeli1::JatkaClick()
     TaukoButton->show();
 }
 
-void TTetrisPeli1::TallennaClick() { ParasNimi->setReadOnly(true); }
-
-void TTetrisPeli1::OhjeClick() { arkivo::platform::help().show(QStringLiteral("Tetrispeli")); }
-
-void TTetrisPeli1::TrackBar1Change() { TETRIS1->setPreviewSize(TrackBar1->value()); }
-
-QString TTetrisPeli1::clockLine(const QDateTime& moment)
-{
-    return arkivo::fi::formatDateTime(
-               QStringLiteral("\"Tänään on\" dddd, d. mmmm\"ta\" yyyy \"  - Klo:\" hh:mm:ss -  "), moment) +
-           QStringLiteral("  Vko ") + QStringLiteral("%1").arg(arkivo::weekNumber(moment.date()), 2, 10, QLatin1Char('0'));
+void TTetrisPeli1::TallennaClick() {
+    ParasNimi->setReadOnly(true);
 }
 
-void TTetrisPeli1::Timer2Timer()
-{
+void TTetrisPeli1::OhjeClick() {
+    arkivo::platform::help().show(QStringLiteral("Tetrispeli"));
+}
+
+void TTetrisPeli1::TrackBar1Change() {
+    TETRIS1->setPreviewSize(TrackBar1->value());
+}
+
+QString TTetrisPeli1::clockLine(const QDateTime& moment) {
+    return arkivo::fi::formatDateTime(
+               QStringLiteral("\"Tänään on\" dddd, d. mmmm\"ta\" yyyy \"  - Klo:\" hh:mm:ss -  "), moment) +
+           QStringLiteral("  Vko ") +
+           QStringLiteral("%1").arg(arkivo::weekNumber(moment.date()), 2, 10, QLatin1Char('0'));
+}
+
+void TTetrisPeli1::Timer2Timer() {
     setWindowTitle(clockLine(now()));
     if (m_state == State::Running || m_state == State::Paused)
         showDuration();
 }
 
-void TTetrisPeli1::showScore()
-{
+void TTetrisPeli1::showScore() {
     // Right-aligned, as a counter reads.
     LSCO->setCaption(QString::number(m_score).rightJustified(LSCO->characters(), QLatin1Char(' ')));
 }
 
-void TTetrisPeli1::showDuration()
-{
+void TTetrisPeli1::showDuration() {
     const QDateTime end = m_ended.isValid() ? m_ended : now();
     const qint64 seconds = m_started.isValid() ? qMax<qint64>(0, m_started.secsTo(end)) : 0;
     KestoLabel->setText(QStringLiteral("%1:%2:%3")

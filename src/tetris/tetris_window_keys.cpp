@@ -9,8 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-bool TTetrisPeli1::eventFilter(QObject* watched, QEvent* event)
-{
+bool TTetrisPeli1::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -34,14 +33,12 @@ bool TTetrisPeli1::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool TTetrisPeli1::isActiveOrOwned(QWidget* widget) const
-{
+bool TTetrisPeli1::isActiveOrOwned(QWidget* widget) const {
     // Keys of a message box opened over the window are the box's own.
     return widget->window() == this || widget->window() == TETRIS1->previewWindow();
 }
 
-bool TTetrisPeli1::handleKey(QWidget* target, QKeyEvent* event)
-{
+bool TTetrisPeli1::handleKey(QWidget* target, QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_F1) {
         OhjeClick();

@@ -7,8 +7,7 @@
 
 using arkivo::tetris::Board;
 
-TTETRIS::TTETRIS(QWidget* parent) : QWidget(parent)
-{
+TTETRIS::TTETRIS(QWidget* parent) : QWidget(parent) {
     resize(135, 300);
     m_board.changed = [this] {
         m_outlined.clear();
@@ -23,29 +22,25 @@ TTETRIS::TTETRIS(QWidget* parent) : QWidget(parent)
     };
 }
 
-TTETRIS::~TTETRIS()
-{
+TTETRIS::~TTETRIS() {
     m_board.changed = nullptr;
     m_board.nextChanged = nullptr;
     delete m_preview;
 }
 
-void TTETRIS::setBackgroundColor(int colour)
-{
+void TTETRIS::setBackgroundColor(int colour) {
     m_board.setBackgroundColor(colour);
     if (m_preview)
         m_preview->update();
     update();
 }
 
-void TTETRIS::setSquareDimension(int value)
-{
+void TTETRIS::setSquareDimension(int value) {
     m_squareDimension = value;
     resize(9 * value, 20 * value);
 }
 
-void TTETRIS::setShowBorderColor(bool on)
-{
+void TTETRIS::setShowBorderColor(bool on) {
     m_showBorder = on;
     if (!on)
         m_showFill = true;
@@ -54,8 +49,7 @@ void TTETRIS::setShowBorderColor(bool on)
         m_preview->update();
 }
 
-void TTETRIS::setShowFillColor(bool on)
-{
+void TTETRIS::setShowFillColor(bool on) {
     m_showFill = on;
     if (!on)
         m_showBorder = true;
@@ -64,8 +58,7 @@ void TTETRIS::setShowFillColor(bool on)
         m_preview->update();
 }
 
-void TTETRIS::setShowNextpiece(bool on)
-{
+void TTETRIS::setShowNextpiece(bool on) {
     m_showNext = on;
     if (!m_preview)
         return;
@@ -76,20 +69,17 @@ void TTETRIS::setShowNextpiece(bool on)
         m_preview->hide();
 }
 
-void TTETRIS::showEvent(QShowEvent*)
-{
+void TTETRIS::showEvent(QShowEvent*) {
     if (m_showNext && m_preview)
         m_preview->show();
 }
 
-void TTETRIS::hideEvent(QHideEvent*)
-{
+void TTETRIS::hideEvent(QHideEvent*) {
     if (m_preview)
         m_preview->hide();
 }
 
-void TTETRIS::setPreviewSize(int pixels)
-{
+void TTETRIS::setPreviewSize(int pixels) {
     if (pixels < 3)
         return;
     m_previewSize = pixels;
@@ -97,21 +87,18 @@ void TTETRIS::setPreviewSize(int pixels)
         m_preview->setCellSize(pixels);
 }
 
-void TTETRIS::setPreviewCaption(const QString& caption)
-{
+void TTETRIS::setPreviewCaption(const QString& caption) {
     m_previewCaption = caption;
     if (m_preview)
         m_preview->setWindowTitle(caption);
 }
 
-void TTETRIS::setBlocktype(TBlockType type)
-{
+void TTETRIS::setBlocktype(TBlockType type) {
     m_blocktype = type;
     update();
 }
 
-int TTETRIS::FreeRows(bool outline)
-{
+int TTETRIS::FreeRows(bool outline) {
     const int rows = m_board.freeRows();
     if (outline) {
         m_outlined = m_board.emptyRows();
@@ -120,26 +107,24 @@ int TTETRIS::FreeRows(bool outline)
     return rows;
 }
 
-void TTETRIS::SetPreviewPosition(int left, int top)
-{
+void TTETRIS::SetPreviewPosition(int left, int top) {
     if (m_preview)
         m_preview->move(left, top);
 }
 
-QWidget* TTETRIS::previewWindow() const { return m_preview; }
+QWidget* TTETRIS::previewWindow() const {
+    return m_preview;
+}
 
-QColor TTETRIS::penColour(int colour) const
-{
+QColor TTETRIS::penColour(int colour) const {
     return arkivo::colors::toQColor(m_showBorder ? colour : m_board.backgroundColor());
 }
 
-QColor TTETRIS::brushColour(int colour) const
-{
+QColor TTETRIS::brushColour(int colour) const {
     return arkivo::colors::toQColor(m_showFill ? colour : m_board.backgroundColor());
 }
 
-void TTETRIS::paintEvent(QPaintEvent*)
-{
+void TTETRIS::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor background = arkivo::colors::toQColor(m_board.backgroundColor());
     painter.fillRect(rect(), background);
@@ -168,8 +153,7 @@ void TTETRIS::paintEvent(QPaintEvent*)
         painter.drawRect(QRect(0, row * h, Board::Columns * w - 1, h - 1));
 }
 
-void TTETRIS::paintCell(QPainter& painter, const QRect& rect, int colour) const
-{
+void TTETRIS::paintCell(QPainter& painter, const QRect& rect, int colour) const {
     const bool empty = colour == m_board.backgroundColor();
     painter.setPen(penColour(colour));
     painter.setBrush(brushColour(colour));

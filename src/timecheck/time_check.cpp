@@ -8,8 +8,7 @@
 
 namespace arkivo::timecheck {
 
-TimeCheck::TimeCheck(QObject* parent) : QObject(parent)
-{
+TimeCheck::TimeCheck(QObject* parent) : QObject(parent) {
     connect(&m_client, &TimeClient::lookupDone, this,
             [this] { emit statusChanged(QStringLiteral("DNS tarkistus tehty")); });
     connect(&m_client, &TimeClient::connected, this, &TimeCheck::onConnected);
@@ -17,26 +16,22 @@ TimeCheck::TimeCheck(QObject* parent) : QObject(parent)
             [this] { emit statusChanged(QStringLiteral("Tietoa tulee...")); });
     connect(&m_client, &TimeClient::replyReceived, this, &TimeCheck::onReply);
     connect(&m_client, &TimeClient::failed, this, &TimeCheck::onFailed);
-    connect(&m_client, &TimeClient::closed, this,
-            [this] { emit statusChanged(QStringLiteral("Yhteys katkaistu")); });
+    connect(&m_client, &TimeClient::closed, this, [this] { emit statusChanged(QStringLiteral("Yhteys katkaistu")); });
 }
 
-bool TimeCheck::start(const QString& host)
-{
+bool TimeCheck::start(const QString& host) {
     if (m_client.isBusy())
         return false;
     emit statusChanged(QStringLiteral("Yhdistetään..."));
     return m_client.fetch(host);
 }
 
-QString TimeCheck::nowText() const
-{
+QString TimeCheck::nowText() const {
     const QDateTime now = platform::clock().now();
     return fi::shortDate(now.date()) + QLatin1Char(' ') + fi::longTime(now.time());
 }
 
-void TimeCheck::onConnected()
-{
+void TimeCheck::onConnected() {
     emit sessionConnected();
     emit statusChanged(QStringLiteral("Yhteys saatu"));
     emit activeChanged(true);
@@ -47,8 +42,7 @@ void TimeCheck::onConnected()
     m_stamps.connected = platform::clock().now();
 }
 
-void TimeCheck::onReply(const QDateTime& serverUtc)
-{
+void TimeCheck::onReply(const QDateTime& serverUtc) {
     // The difference is taken against the whole local date and time at the
     // reply, so a correction across midnight or of whole days shows as it is.
     const QDateTime before = platform::clock().now();
@@ -71,8 +65,7 @@ void TimeCheck::onReply(const QDateTime& serverUtc)
     emit activeChanged(false);
 }
 
-void TimeCheck::onFailed(TimeClient::Failure failure, const QString& reason)
-{
+void TimeCheck::onFailed(TimeClient::Failure failure, const QString& reason) {
     switch (failure) {
     case TimeClient::Failure::NoConnection:
         emit statusChanged(QStringLiteral("Yhteys epäonnistui"));

@@ -17,10 +17,10 @@ class TimeCheck : public QObject {
 public:
     // The moments of the last check, kept for the window's scratch fields.
     struct Stamps {
-        QDateTime connected;    // local time when the connection was made
-        QDateTime after;        // local time after setting the clock
+        QDateTime connected;     // local time when the connection was made
+        QDateTime after;         // local time after setting the clock
         qint64 differenceMs = 0; // server time minus local time at the reply
-        QString line;           // the last correction line
+        QString line;            // the last correction line
     };
 
     explicit TimeCheck(QObject* parent = nullptr);

@@ -9,8 +9,7 @@ namespace arkivo::timecheck {
 
 namespace {
 
-QString connectionErrorText(QAbstractSocket::SocketError error, const QString& host)
-{
+QString connectionErrorText(QAbstractSocket::SocketError error, const QString& host) {
     switch (error) {
     case QAbstractSocket::ConnectionRefusedError:
         return QStringLiteral("palvelin %1 kieltäytyi yhteydestä").arg(host);
@@ -29,8 +28,7 @@ QString connectionErrorText(QAbstractSocket::SocketError error, const QString& h
 
 } // namespace
 
-TimeClient::TimeClient(QObject* parent) : QObject(parent), m_socket(new QTcpSocket(this))
-{
+TimeClient::TimeClient(QObject* parent) : QObject(parent), m_socket(new QTcpSocket(this)) {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(kDefaultTimeoutMs);
     connect(&m_timeout, &QTimer::timeout, this, &TimeClient::onTimeout);
@@ -41,18 +39,15 @@ TimeClient::TimeClient(QObject* parent) : QObject(parent), m_socket(new QTcpSock
     connect(m_socket, &QTcpSocket::errorOccurred, this, &TimeClient::onError);
 }
 
-bool TimeClient::isBusy() const
-{
+bool TimeClient::isBusy() const {
     return m_socket->state() != QAbstractSocket::UnconnectedState;
 }
 
-bool TimeClient::isConnected() const
-{
+bool TimeClient::isConnected() const {
     return m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
-bool TimeClient::fetch(const QString& host)
-{
+bool TimeClient::fetch(const QString& host) {
     if (isBusy())
         return false;
     m_host = host.trimmed();
@@ -68,14 +63,12 @@ bool TimeClient::fetch(const QString& host)
     return true;
 }
 
-void TimeClient::onConnected()
-{
+void TimeClient::onConnected() {
     m_wasConnected = true;
     emit connected();
 }
 
-void TimeClient::onReadyRead()
-{
+void TimeClient::onReadyRead() {
     if (m_done) {
         m_socket->readAll(); // anything after the four bytes is not part of the reply
         return;
@@ -93,20 +86,17 @@ void TimeClient::onReadyRead()
     }
 }
 
-void TimeClient::onDisconnected()
-{
+void TimeClient::onDisconnected() {
     if (!m_done && m_socket->bytesAvailable() > 0)
         onReadyRead();
     emit closed();
     if (!m_done)
-        finishWithFailure(Failure::ShortReply,
-                          QStringLiteral("palvelin sulki yhteyden, vastauksessa %1 tavua %2:stä")
-                              .arg(m_reply.size())
-                              .arg(kReplySize));
+        finishWithFailure(Failure::ShortReply, QStringLiteral("palvelin sulki yhteyden, vastauksessa %1 tavua %2:stä")
+                                                   .arg(m_reply.size())
+                                                   .arg(kReplySize));
 }
 
-void TimeClient::onError()
-{
+void TimeClient::onError() {
     const QAbstractSocket::SocketError error = m_socket->error();
     // A TIME server closes the connection after its reply; onDisconnected() sorts that out.
     if (error == QAbstractSocket::RemoteHostClosedError || m_done)
@@ -123,8 +113,7 @@ void TimeClient::onError()
     finishWithFailure(Failure::Network, QStringLiteral("yhteys palvelimeen %1 katkesi").arg(m_host));
 }
 
-void TimeClient::onTimeout()
-{
+void TimeClient::onTimeout() {
     if (m_done)
         return;
     const bool wasConnected = m_wasConnected;
@@ -136,14 +125,12 @@ void TimeClient::onTimeout()
         emit closed();
     const int seconds = m_timeout.interval() / 1000;
     finishWithFailure(Failure::NoReply,
-                      wasConnected ? QStringLiteral("palvelin %1 ei vastannut %2 sekunnissa").arg(m_host).arg(seconds)
-                                   : QStringLiteral("yhteyttä palvelimeen %1 ei saatu %2 sekunnissa")
-                                         .arg(m_host)
-                                         .arg(seconds));
+                      wasConnected
+                          ? QStringLiteral("palvelin %1 ei vastannut %2 sekunnissa").arg(m_host).arg(seconds)
+                          : QStringLiteral("yhteyttä palvelimeen %1 ei saatu %2 sekunnissa").arg(m_host).arg(seconds));
 }
 
-void TimeClient::finishWithFailure(Failure failure, const QString& reason)
-{
+void TimeClient::finishWithFailure(Failure failure, const QString& reason) {
     if (m_done)
         return;
     m_done = true;

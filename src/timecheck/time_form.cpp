@@ -28,8 +28,7 @@ const QStringList TTimeForm::kDefaultServers = {
     QStringLiteral("time-a-wwv.nist.gov"),
 };
 
-TTimeForm::TTimeForm(QWidget* parent) : QWidget(parent, Qt::Window)
-{
+TTimeForm::TTimeForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("TimeForm"));
     setWindowTitle(QStringLiteral("Tarkista Kellonaika Internetistä"));
     setFixedSize(330, 333);
@@ -54,15 +53,13 @@ TTimeForm::TTimeForm(QWidget* parent) : QWidget(parent, Qt::Window)
     FormCreate();
 }
 
-TTimeForm::~TTimeForm()
-{
+TTimeForm::~TTimeForm() {
     // The storage saves when its marker child goes; remove that first, while
     // every control it reads still exists.
     delete findChild<QWidget*>(QStringLiteral("FormStorageSentinel"), Qt::FindDirectChildrenOnly);
 }
 
-void TTimeForm::buildControls()
-{
+void TTimeForm::buildControls() {
     TimeData = new QPlainTextEdit(this);
     TimeData->setObjectName(QStringLiteral("TimeData"));
     TimeData->setGeometry(0, 0, 330, 113);
@@ -152,8 +149,7 @@ void TTimeForm::buildControls()
     TimeSocket->setObjectName(QStringLiteral("TimeSocket"));
 }
 
-void TTimeForm::connectHandlers()
-{
+void TTimeForm::connectHandlers() {
     connect(Button1, &controls::KamButton::clicked, this, &TTimeForm::Button1Click);
     connect(KamButton2, &controls::KamButton::clicked, this, &TTimeForm::KamButton2Click);
     connect(SpeedButton1, &QPushButton::clicked, this, &TTimeForm::SpeedButton1Click);

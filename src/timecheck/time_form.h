@@ -11,7 +11,7 @@ namespace arkivo::controls {
 class KamButton;
 class Timer;
 class Edit;
-}
+} // namespace arkivo::controls
 namespace arkivo::settings {
 class FormStorage;
 }

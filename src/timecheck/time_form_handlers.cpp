@@ -32,8 +32,7 @@ const QString kInterval = QStringLiteral("Interval");
 
 } // namespace
 
-void TTimeForm::FormCreate()
-{
+void TTimeForm::FormCreate() {
     platform::RegistryStore& registry = platform::registry();
     // Each switch is a value in a section of its own name; missing reads unchecked.
     Auto2sek->setChecked(registry.readBool(kKey, kAuto2sek, kAuto2sek));
@@ -44,59 +43,50 @@ void TTimeForm::FormCreate()
     Timer1->setIntervalKeepingState(ok && interval > 0 ? interval : 0);
 }
 
-void TTimeForm::showEvent(QShowEvent* event)
-{
+void TTimeForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (PanelLink* link = panelLink(); link && link->markChecked(kCheckNowMark))
         Button1Click();
 }
 
-void TTimeForm::closeEvent(QCloseEvent* event)
-{
+void TTimeForm::closeEvent(QCloseEvent* event) {
     if (PanelLink* link = panelLink())
         link->setMarkChecked(kCheckNowMark, false);
     Timer1->setEnabled(false);
     event->accept();
 }
 
-void TTimeForm::Button1Click()
-{
+void TTimeForm::Button1Click() {
     TimeSocket->start(Palvelin->currentText());
 }
 
-void TTimeForm::KamButton2Click()
-{
+void TTimeForm::KamButton2Click() {
     // The desktop's network connection editor, when one is installed.
     platform::shell().openTool(QStringLiteral("rasphone"));
 }
 
-void TTimeForm::PalvelinChange(const QString& text)
-{
+void TTimeForm::PalvelinChange(const QString& text) {
     appendLog(QStringLiteral("Osoitteeksi vaihdettu: ") + text);
 }
 
-void TTimeForm::AutoEiClick()
-{
+void TTimeForm::AutoEiClick() {
     AutoEi->setChecked(true);
     saveAutoClose();
 }
 
-void TTimeForm::Auto2sekClick()
-{
+void TTimeForm::Auto2sekClick() {
     Auto2sek->setChecked(true);
     Timer1->setIntervalKeepingState(2000);
     saveAutoClose();
 }
 
-void TTimeForm::Auto6sekClick()
-{
+void TTimeForm::Auto6sekClick() {
     Auto6sek->setChecked(true);
     Timer1->setIntervalKeepingState(6000);
     saveAutoClose();
 }
 
-void TTimeForm::saveAutoClose()
-{
+void TTimeForm::saveAutoClose() {
     platform::RegistryStore& registry = platform::registry();
     registry.writeBool(kKey, kAuto2sek, kAuto2sek, Auto2sek->isChecked());
     registry.writeBool(kKey, kAuto6sek, kAuto6sek, Auto6sek->isChecked());
@@ -105,25 +95,21 @@ void TTimeForm::saveAutoClose()
     registry.scheduleSave();
 }
 
-void TTimeForm::Timer1Timer()
-{
+void TTimeForm::Timer1Timer() {
     close();
 }
 
-void TTimeForm::StatusBarClick()
-{
+void TTimeForm::StatusBarClick() {
     QRandomGenerator random(platform::clock().tickCount());
     const qint32 face = qint32(random.bounded(99999));
     setToyColours(colors::toQColor(face), colors::toQColor(face ^ 0xFFFF));
 }
 
-void TTimeForm::StatusBarDblClick()
-{
+void TTimeForm::StatusBarDblClick() {
     setToyColours(colors::toQColor(colors::clNavy), colors::toQColor(colors::clWhite));
 }
 
-void TTimeForm::setToyColours(const QColor& face, const QColor& font)
-{
+void TTimeForm::setToyColours(const QColor& face, const QColor& font) {
     ProPanel1->setColor(face);
     Button1->setColor(face);
     KamButton2->setColor(face);
@@ -137,25 +123,21 @@ void TTimeForm::setToyColours(const QColor& face, const QColor& font)
     KamButton2->setFontColor(font);
 }
 
-void TTimeForm::SpeedButton1Click()
-{
+void TTimeForm::SpeedButton1Click() {
     platform::help().show(QStringLiteral("TarkistutaKello"));
 }
 
-void TTimeForm::appendLog(const QString& line)
-{
+void TTimeForm::appendLog(const QString& line) {
     TimeData->appendPlainText(line);
 }
 
-void TTimeForm::setLogActive(bool active)
-{
+void TTimeForm::setLogActive(bool active) {
     QPalette p = TimeData->palette();
     p.setColor(QPalette::Text, active ? Qt::red : Qt::black);
     TimeData->setPalette(p);
 }
 
-void TTimeForm::takeStamps()
-{
+void TTimeForm::takeStamps() {
     const TimeCheck::Stamps& stamps = TimeSocket->stamps();
     DateTimePicker1->setDateTime(stamps.connected);
     DateTimePicker2->setDateTime(stamps.after);

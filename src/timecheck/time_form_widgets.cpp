@@ -4,8 +4,7 @@
 
 namespace arkivo::timecheck {
 
-void ColourStyle::apply(QWidget* widget, const QString& selector) const
-{
+void ColourStyle::apply(QWidget* widget, const QString& selector) const {
     QString sheet = selector + QStringLiteral(" { color: %1;").arg(text.name());
     if (background.isValid())
         sheet += QStringLiteral(" background-color: %1;").arg(background.name());
@@ -13,15 +12,13 @@ void ColourStyle::apply(QWidget* widget, const QString& selector) const
 }
 
 ColourButton::ColourButton(const QString& name, const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent)
-{
+    : QPushButton(caption, parent) {
     setObjectName(name);
     setFlat(true);
     setFontColor(m_fontColor);
 }
 
-void ColourButton::setFontColor(const QColor& color)
-{
+void ColourButton::setFontColor(const QColor& color) {
     m_fontColor = color;
     setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid transparent; }"
                                  " QPushButton:hover { border: 1px outset #c0c0c0; }"
@@ -29,26 +26,22 @@ void ColourButton::setFontColor(const QColor& color)
                       .arg(color.name()));
 }
 
-ColourRadio::ColourRadio(const QString& name, const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
-{
+ColourRadio::ColourRadio(const QString& name, const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
     setObjectName(name);
     m_style.apply(this, QStringLiteral("QRadioButton"));
 }
 
-void ColourRadio::setFontColor(const QColor& color)
-{
+void ColourRadio::setFontColor(const QColor& color) {
     m_style.text = color;
     m_style.apply(this, QStringLiteral("QRadioButton"));
 }
 
-ColourGroup::ColourGroup(const QString& name, const QString& title, QWidget* parent) : QGroupBox(title, parent)
-{
+ColourGroup::ColourGroup(const QString& name, const QString& title, QWidget* parent) : QGroupBox(title, parent) {
     setObjectName(name);
     setFontColor(Qt::white);
 }
 
-void ColourGroup::setFontColor(const QColor& color)
-{
+void ColourGroup::setFontColor(const QColor& color) {
     m_style.text = color;
     // Only the title takes the colour; the controls inside keep their own.
     setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #c0c0c0; margin-top: 8px; }"
@@ -57,36 +50,31 @@ void ColourGroup::setFontColor(const QColor& color)
                       .arg(color.name()));
 }
 
-ClickPanel::ClickPanel(const QString& name, QWidget* parent) : QFrame(parent)
-{
+ClickPanel::ClickPanel(const QString& name, QWidget* parent) : QFrame(parent) {
     setObjectName(name);
     setAutoFillBackground(true);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
 }
 
-void ClickPanel::setColor(const QColor& color)
-{
+void ClickPanel::setColor(const QColor& color) {
     m_color = color;
     QPalette p = palette();
     p.setColor(QPalette::Window, color);
     setPalette(p);
 }
 
-void ClickPanel::mousePressEvent(QMouseEvent* event)
-{
+void ClickPanel::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         emit clicked();
     QFrame::mousePressEvent(event);
 }
 
-void ClickPanel::mouseDoubleClickEvent(QMouseEvent* event)
-{
+void ClickPanel::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         emit doubleClicked();
 }
 
-StatusLine::StatusLine(const QString& name, QWidget* parent) : QLabel(parent)
-{
+StatusLine::StatusLine(const QString& name, QWidget* parent) : QLabel(parent) {
     setObjectName(name);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setAutoFillBackground(true);
@@ -98,15 +86,13 @@ StatusLine::StatusLine(const QString& name, QWidget* parent) : QLabel(parent)
     setPalette(p);
 }
 
-void StatusLine::mousePressEvent(QMouseEvent* event)
-{
+void StatusLine::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         emit clicked();
     QLabel::mousePressEvent(event);
 }
 
-void StatusLine::mouseDoubleClickEvent(QMouseEvent* event)
-{
+void StatusLine::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         emit doubleClicked();
 }

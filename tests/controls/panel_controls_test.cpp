@@ -46,8 +46,8 @@ TEST(ShadowLabel, HoverRaisesAndLeavingLowersTheShadow) {
 TEST(ShadowLabel, ANewCaptionAsksToRepaintFromTheFirstChangedGlyphOn) {
     test::ensureApplication();
     struct Probe : controls::ShadowLabel {
-        using ShadowLabel::ShadowLabel;
         using ShadowLabel::assignCaption;
+        using ShadowLabel::ShadowLabel;
     } label(QStringLiteral("ProClockLabel1"), QStringLiteral("11.12.2026  13:29:58"));
     label.resize(160, 20);
     EXPECT_TRUE(label.assignCaption(label.caption()).isEmpty());

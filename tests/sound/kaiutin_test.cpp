@@ -37,8 +37,7 @@ protected:
     test::TestServices services;
 };
 
-TEST_P(PlayToneTable, ChecksThenSounds)
-{
+TEST_P(PlayToneTable, ChecksThenSounds) {
     const ToneCase& c = GetParam();
     services.tone.setNTFamily(c.ntFamily);
     if (c.error) {
@@ -55,23 +54,21 @@ TEST_P(PlayToneTable, ChecksThenSounds)
     EXPECT_EQ(services.clock.sleptTotal, c.error ? 0 : std::max(c.ms, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, PlayToneTable,
-    ::testing::Values(ToneCase{"NTLowest", true, 37, 10, nullptr, {{37, 10}}},
-                      ToneCase{"NTTooLow", true, 36, 10, kLow37, {}},
-                      ToneCase{"NTHighest", true, 20000, 10, nullptr, {{20000, 10}}},
-                      ToneCase{"TooHigh", true, 20001, 10, kHigh, {}},
-                      ToneCase{"TooFast", true, 440, -2, kTooFast, {}},
-                      ToneCase{"TooFastBeforeTooLow", true, 10, -2, kTooFast, {}},
-                      ToneCase{"NTUntilStopped", true, 440, -1, nullptr, {{440, -1}}},
-                      ToneCase{"9xLowest", false, 20, 10, nullptr, {{kOn, 59659}, {kOff, 0}}},
-                      ToneCase{"9xTooLow", false, 19, 10, kLow20, {}},
-                      ToneCase{"9xHigh", false, 20000, 10, nullptr, {{kOn, 59}, {kOff, 0}}},
-                      ToneCase{"9xUntilStopped", false, 440, -1, nullptr, {{kOn, 2711}}}),
-    [](const ::testing::TestParamInfo<ToneCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Limits, PlayToneTable,
+                         ::testing::Values(ToneCase{"NTLowest", true, 37, 10, nullptr, {{37, 10}}},
+                                           ToneCase{"NTTooLow", true, 36, 10, kLow37, {}},
+                                           ToneCase{"NTHighest", true, 20000, 10, nullptr, {{20000, 10}}},
+                                           ToneCase{"TooHigh", true, 20001, 10, kHigh, {}},
+                                           ToneCase{"TooFast", true, 440, -2, kTooFast, {}},
+                                           ToneCase{"TooFastBeforeTooLow", true, 10, -2, kTooFast, {}},
+                                           ToneCase{"NTUntilStopped", true, 440, -1, nullptr, {{440, -1}}},
+                                           ToneCase{"9xLowest", false, 20, 10, nullptr, {{kOn, 59659}, {kOff, 0}}},
+                                           ToneCase{"9xTooLow", false, 19, 10, kLow20, {}},
+                                           ToneCase{"9xHigh", false, 20000, 10, nullptr, {{kOn, 59}, {kOff, 0}}},
+                                           ToneCase{"9xUntilStopped", false, 440, -1, nullptr, {{kOn, 2711}}}),
+                         [](const ::testing::TestParamInfo<ToneCase>& info) { return std::string(info.param.name); });
 
-TEST(KaiutinTest, StopToneByFamily)
-{
+TEST(KaiutinTest, StopToneByFamily) {
     test::TestServices services;
     sound::StopTone();
     services.tone.setNTFamily(false);
@@ -91,8 +88,7 @@ protected:
     test::TestServices services;
 };
 
-TEST_P(SignalTable, PlaysItsTones)
-{
+TEST_P(SignalTable, PlaysItsTones) {
     services.tone.setNTFamily(GetParam().ntFamily);
     sound::PlaySignal(GetParam().kind);
     EXPECT_EQ(services.tone.events, GetParam().events);
@@ -103,8 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SignalTable,
                                            SignalCase{"Falling", 1, true, {{2093, 100}, {1976, 100}, {1857, 100}}},
                                            SignalCase{"Low", 2, true, {{40, 500}}},
                                            SignalCase{"LowOn9x", 2, false, {{kOn, 29829}, {kOff, 0}}},
-                                           SignalCase{"KindThree", 3, true, {}},
-                                           SignalCase{"Negative", -1, true, {}}),
+                                           SignalCase{"KindThree", 3, true, {}}, SignalCase{"Negative", -1, true, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

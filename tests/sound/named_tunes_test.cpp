@@ -9,19 +9,17 @@ using namespace arkivo;
 
 namespace {
 
-TEST(NamedTunesTest, LoadTakesStoredValuesAndMissingIsEmpty)
-{
+TEST(NamedTunesTest, LoadTakesStoredValuesAndMissingIsEmpty) {
     test::TestServices services;
     sound::SetNamedTune("Voice", "O4C");
     services.registry.setValue(sound::kNamedTunesKey, "kello", " O5N8C ");
     sound::loadNamedTunes();
     EXPECT_EQ(sound::NamedTune("Kello"), " O5N8C "); // as read
-    EXPECT_EQ(sound::NamedTune("Voice"), "");         // missing: empty
+    EXPECT_EQ(sound::NamedTune("Voice"), "");        // missing: empty
     EXPECT_EQ(sound::NamedTune("Hiiri"), "");
 }
 
-TEST(NamedTunesTest, StoreTrimsAndTheNextReadSeesIt)
-{
+TEST(NamedTunesTest, StoreTrimsAndTheNextReadSeesIt) {
     test::TestServices services;
     sound::loadNamedTunes();
     sound::storeNamedTune("Hiiri", "  O2N4MLC2O6G32\t");

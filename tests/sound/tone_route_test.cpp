@@ -18,8 +18,7 @@ namespace {
 // Installs a route in place of the recording double, keeping the fake clock.
 class RouteTest : public ::testing::Test {
 protected:
-    void use(std::unique_ptr<platform::ToneOutput> r)
-    {
+    void use(std::unique_ptr<platform::ToneOutput> r) {
         route = std::move(r);
         platform::services().tone = route.get();
     }
@@ -27,8 +26,7 @@ protected:
     std::unique_ptr<platform::ToneOutput> route;
 };
 
-TEST_F(RouteTest, FileRouteAppendsOneLinePerToneAndSilence)
-{
+TEST_F(RouteTest, FileRouteAppendsOneLinePerToneAndSilence) {
     QTemporaryDir dir;
     const QString path = dir.filePath("tones.txt");
     {
@@ -48,8 +46,7 @@ TEST_F(RouteTest, FileRouteAppendsOneLinePerToneAndSilence)
     EXPECT_EQ(services.clock.sleptTotal, 384); // the time passes as if it had sounded
 }
 
-TEST_F(RouteTest, SilentRouteKeepsTheTime)
-{
+TEST_F(RouteTest, SilentRouteKeepsTheTime) {
     use(platform::makeToneOutput("none"));
     EXPECT_TRUE(route->isNTFamily());
     sound::resetPlayerState();
@@ -57,8 +54,7 @@ TEST_F(RouteTest, SilentRouteKeepsTheTime)
     EXPECT_EQ(services.clock.sleptTotal, 512);
 }
 
-TEST_F(RouteTest, SpeakerRouteIsThe9xFamilyEvenWithoutAConsole)
-{
+TEST_F(RouteTest, SpeakerRouteIsThe9xFamilyEvenWithoutAConsole) {
     // Where no console allows KIOCSOUND the route falls back to silence, but
     // keeps the 20 Hz limit and the time. Nothing is sounded here: a test
     // run on a real console must stay quiet.
@@ -68,8 +64,7 @@ TEST_F(RouteTest, SpeakerRouteIsThe9xFamilyEvenWithoutAConsole)
     EXPECT_EQ(services.clock.sleptTotal, 300);
 }
 
-TEST(WavToneOutputTest, RendersSquareWaveThenSilence)
-{
+TEST(WavToneOutputTest, RendersSquareWaveThenSilence) {
     test::TestServices services;
     platform::WavToneOutput wav;
     platform::services().tone = &wav;
@@ -79,7 +74,7 @@ TEST(WavToneOutputTest, RendersSquareWaveThenSilence)
 
     EXPECT_EQ(wav.renderedMs(), 128);
     const auto& s = wav.samples();
-    ASSERT_EQ(s.size(), 5645u); // 128 ms at 44.1 kHz
+    ASSERT_EQ(s.size(), 5645u);  // 128 ms at 44.1 kHz
     const size_t toneEnd = 4939; // 112 ms
     int flips = 0;
     for (size_t i = 0; i < toneEnd; ++i) {
@@ -99,10 +94,10 @@ TEST(WavToneOutputTest, RendersSquareWaveThenSilence)
     EXPECT_EQ(file.mid(8, 8), "WAVEfmt ");
     const auto u16 = [&](int at) { return quint8(file[at]) | quint8(file[at + 1]) << 8; };
     const auto u32 = [&](int at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
-    EXPECT_EQ(u16(20), 1);     // PCM
-    EXPECT_EQ(u16(22), 1);     // mono
+    EXPECT_EQ(u16(20), 1); // PCM
+    EXPECT_EQ(u16(22), 1); // mono
     EXPECT_EQ(u32(24), 44100u);
-    EXPECT_EQ(u16(34), 16);    // bits
+    EXPECT_EQ(u16(34), 16); // bits
     EXPECT_EQ(file.mid(36, 4), "data");
     EXPECT_EQ(u32(40), 2u * 5645);
 }

@@ -13,8 +13,7 @@ struct TuneRun {
     QByteArray output; // stdout and stderr
 };
 
-TuneRun tune(const QStringList& args)
-{
+TuneRun tune(const QStringList& args) {
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -25,8 +24,7 @@ TuneRun tune(const QStringList& args)
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAll()};
 }
 
-TEST(TuneCommandTest, WritesTheWavOfATune)
-{
+TEST(TuneCommandTest, WritesTheWavOfATune) {
     QTemporaryDir dir;
     const QString path = dir.filePath("t.wav");
     const TuneRun r = tune({"--wav", path, "O4N4C8"});
@@ -34,8 +32,7 @@ TEST(TuneCommandTest, WritesTheWavOfATune)
     EXPECT_EQ(QFile(path).size(), 44 + 2 * 5645); // 128 ms
 }
 
-TEST(TuneCommandTest, BadNotationPrintsTheErrorAndFails)
-{
+TEST(TuneCommandTest, BadNotationPrintsTheErrorAndFails) {
     QTemporaryDir dir;
     const QString path = dir.filePath("t.wav");
     for (const QStringList& args : {QStringList{"E#"}, QStringList{"--wav", path, "E#"}}) {

@@ -4,8 +4,7 @@ namespace arkivo::test {
 
 FakeClock::FakeClock(QDateTime start) : m_now(std::move(start)) {}
 
-void FakeClock::advance(qint64 ms)
-{
+void FakeClock::advance(qint64 ms) {
     if (ms <= 0)
         return;
     m_now = m_now.addMSecs(ms);
@@ -13,15 +12,13 @@ void FakeClock::advance(qint64 ms)
     sleptTotal += ms;
 }
 
-void RecordingTone::playTone(quint16 hz, qint32 ms)
-{
+void RecordingTone::playTone(quint16 hz, qint32 ms) {
     events.push_back({hz, ms});
     if (m_clock)
         m_clock->advance(ms);
 }
 
-void RecordingTone::silence(qint32 ms)
-{
+void RecordingTone::silence(qint32 ms) {
     if (ms <= 0)
         return;
     events.push_back({0, ms});
@@ -29,8 +26,7 @@ void RecordingTone::silence(qint32 ms)
         m_clock->advance(ms);
 }
 
-std::vector<std::pair<int, int>> RecordingTone::tones() const
-{
+std::vector<std::pair<int, int>> RecordingTone::tones() const {
     std::vector<std::pair<int, int>> out;
     for (const auto& e : events)
         if (e.first > 0)
@@ -38,13 +34,11 @@ std::vector<std::pair<int, int>> RecordingTone::tones() const
     return out;
 }
 
-void ScriptedDialogs::message(const QString& text, const QString& title, Icon)
-{
+void ScriptedDialogs::message(const QString& text, const QString& title, Icon) {
     log << QStringLiteral("message: %1 | %2").arg(title, text);
 }
 
-platform::Dialogs::Answer ScriptedDialogs::askYesNoCancel(const QString& text, const QString& title)
-{
+platform::Dialogs::Answer ScriptedDialogs::askYesNoCancel(const QString& text, const QString& title) {
     log << QStringLiteral("yesnocancel: %1 | %2").arg(title, text);
     if (answers.empty())
         return Answer::Cancel;
@@ -53,8 +47,7 @@ platform::Dialogs::Answer ScriptedDialogs::askYesNoCancel(const QString& text, c
     return a;
 }
 
-platform::Dialogs::Answer ScriptedDialogs::askYesNo(const QString& text, const QString& title)
-{
+platform::Dialogs::Answer ScriptedDialogs::askYesNo(const QString& text, const QString& title) {
     log << QStringLiteral("yesno: %1 | %2").arg(title, text);
     if (answers.empty())
         return Answer::No;
@@ -63,15 +56,15 @@ platform::Dialogs::Answer ScriptedDialogs::askYesNo(const QString& text, const Q
     return a;
 }
 
-void ScriptedDialogs::information(const QString& body)
-{
+void ScriptedDialogs::information(const QString& body) {
     log << QStringLiteral("information: %1 | %2").arg(platform::informationCaption(), body);
 }
 
-void ScriptedDialogs::error(const QString& text) { log << QStringLiteral("error: Arkivo | %1").arg(text); }
+void ScriptedDialogs::error(const QString& text) {
+    log << QStringLiteral("error: Arkivo | %1").arg(text);
+}
 
-std::optional<QColor> ScriptedDialogs::chooseColor(const QColor&)
-{
+std::optional<QColor> ScriptedDialogs::chooseColor(const QColor&) {
     log << QStringLiteral("color");
     if (colors.empty())
         return std::nullopt;
@@ -80,8 +73,7 @@ std::optional<QColor> ScriptedDialogs::chooseColor(const QColor&)
     return c;
 }
 
-std::optional<QFont> ScriptedDialogs::chooseFont(const QFont&)
-{
+std::optional<QFont> ScriptedDialogs::chooseFont(const QFont&) {
     log << QStringLiteral("font");
     if (fonts.empty())
         return std::nullopt;
@@ -90,8 +82,7 @@ std::optional<QFont> ScriptedDialogs::chooseFont(const QFont&)
     return f;
 }
 
-static QString takeName(std::deque<QString>& names)
-{
+static QString takeName(std::deque<QString>& names) {
     if (names.empty())
         return {};
     QString n = names.front();
@@ -99,26 +90,22 @@ static QString takeName(std::deque<QString>& names)
     return n;
 }
 
-QString ScriptedDialogs::openFileName(const QString& title, const QString&, const QString& filter)
-{
+QString ScriptedDialogs::openFileName(const QString& title, const QString&, const QString& filter) {
     log << QStringLiteral("open: %1 | %2").arg(title, filter);
     return takeName(fileNames);
 }
 
-QString ScriptedDialogs::saveFileName(const QString& title, const QString&, const QString& filter, const QString&)
-{
+QString ScriptedDialogs::saveFileName(const QString& title, const QString&, const QString& filter, const QString&) {
     log << QStringLiteral("save: %1 | %2").arg(title, filter);
     return takeName(fileNames);
 }
 
-QString ScriptedDialogs::chooseFolder(const QString& title, const QString&)
-{
+QString ScriptedDialogs::chooseFolder(const QString& title, const QString&) {
     log << QStringLiteral("folder: %1").arg(title);
     return takeName(fileNames);
 }
 
-std::optional<QString> ScriptedDialogs::inputBox(const QString& title, const QString& prompt, const QString&)
-{
+std::optional<QString> ScriptedDialogs::inputBox(const QString& title, const QString& prompt, const QString&) {
     log << QStringLiteral("input: %1 | %2").arg(title, prompt);
     if (inputs.empty())
         return std::nullopt;
@@ -131,20 +118,17 @@ std::optional<QString> ScriptedDialogs::inputBox(const QString& title, const QSt
     return text;
 }
 
-bool ScriptedDialogs::print(QPrinter&)
-{
+bool ScriptedDialogs::print(QPrinter&) {
     log << QStringLiteral("print");
     return printAnswer;
 }
 
-bool ScriptedDialogs::pageSetup(QPrinter&)
-{
+bool ScriptedDialogs::pageSetup(QPrinter&) {
     log << QStringLiteral("pagesetup");
     return printAnswer;
 }
 
-QStringList ScriptedDialogs::messages() const
-{
+QStringList ScriptedDialogs::messages() const {
     QStringList out;
     for (const QString& line : log)
         if (line.startsWith(QLatin1String("message: ")) || line.startsWith(QLatin1String("error: ")))
@@ -152,8 +136,7 @@ QStringList ScriptedDialogs::messages() const
     return out;
 }
 
-TestServices::TestServices() : m_previous(platform::services())
-{
+TestServices::TestServices() : m_previous(platform::services()) {
     platform::Services& s = platform::services();
     s.registry = &registry;
     s.clock = &clock;
@@ -166,6 +149,8 @@ TestServices::TestServices() : m_previous(platform::services())
     s.cdDoor = &cdDoor;
 }
 
-TestServices::~TestServices() { platform::services() = m_previous; }
+TestServices::~TestServices() {
+    platform::services() = m_previous;
+}
 
 } // namespace arkivo::test

@@ -63,8 +63,14 @@ private:
 
 class RecordingShell final : public platform::Shell {
 public:
-    bool open(const QString& target) override { opened << target; return result; }
-    bool openTool(const QString& name) override { tools << name; return result; }
+    bool open(const QString& target) override {
+        opened << target;
+        return result;
+    }
+    bool openTool(const QString& name) override {
+        tools << name;
+        return result;
+    }
     QStringList opened;
     QStringList tools;
     bool result = true;
@@ -78,15 +84,24 @@ public:
 
 class RecordingSystemClock final : public platform::SystemClock {
 public:
-    Result setTime(const QDateTime& utc) override { set.push_back(utc); return result; }
+    Result setTime(const QDateTime& utc) override {
+        set.push_back(utc);
+        return result;
+    }
     std::vector<QDateTime> set;
     Result result{true, {}};
 };
 
 class RecordingCdDoor final : public platform::CdDoor {
 public:
-    bool open() override { ++opens; return true; }
-    bool close() override { ++closes; return true; }
+    bool open() override {
+        ++opens;
+        return true;
+    }
+    bool close() override {
+        ++closes;
+        return true;
+    }
     int opens = 0, closes = 0;
 };
 
@@ -112,11 +127,11 @@ public:
     std::deque<Answer> answers;
     std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<QFont>> fonts;
-    std::deque<QString> fileNames;     // open, save and folder answers, in order
+    std::deque<QString> fileNames; // open, save and folder answers, in order
     std::deque<std::optional<QString>> inputs;
     bool printAnswer = false;
     QStringList log;
-    QStringList messages() const;      // the texts of message() and error() calls
+    QStringList messages() const; // the texts of message() and error() calls
 };
 
 // Installs a complete set of doubles (in-memory registry included) and puts

@@ -23,14 +23,12 @@ protected:
     BoardTest() { RandomSource::instance().fixSeed(7); }
     ~BoardTest() override { RandomSource::instance().releaseSeed(); }
 
-    void fillRow(int row, std::set<int> holes = {})
-    {
+    void fillRow(int row, std::set<int> holes = {}) {
         for (int c = 0; c < Board::Columns; ++c)
             if (!holes.count(c))
                 board.setCell(c, row, kGrey);
     }
-    Cells filledCells() const
-    {
+    Cells filledCells() const {
         Cells cells;
         for (int r = 0; r < Board::Rows; ++r)
             for (int c = 0; c < Board::Columns; ++c)
@@ -38,8 +36,7 @@ protected:
                     cells.insert({c, r});
         return cells;
     }
-    Cells pieceCells() const
-    {
+    Cells pieceCells() const {
         Cells cells;
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 4; ++c)
@@ -53,8 +50,7 @@ protected:
     Board board;
 };
 
-TEST_F(BoardTest, SquareFitsAgainstTheLeftWallOneColumnOut)
-{
+TEST_F(BoardTest, SquareFitsAgainstTheLeftWallOneColumnOut) {
     board.setPiece(1, 0, 5); // the square's buffer column 0 is empty
     EXPECT_TRUE(board.moveLeft());
     EXPECT_EQ(board.pieceX(), -1);
@@ -68,8 +64,7 @@ TEST_F(BoardTest, SquareFitsAgainstTheLeftWallOneColumnOut)
     EXPECT_FALSE(board.moveRight());
 }
 
-TEST_F(BoardTest, StepMovesLandsAndCountsPieces)
-{
+TEST_F(BoardTest, StepMovesLandsAndCountsPieces) {
     board.setNextPiece(7);
     board.setPiece(1, 0, 17);
     EXPECT_EQ(board.step(), arkivo::tetris::Moved);
@@ -89,8 +84,7 @@ TEST_F(BoardTest, StepMovesLandsAndCountsPieces)
     EXPECT_LE(board.nextPiece(), 7);
 }
 
-TEST_F(BoardTest, ANewPieceBlockedAtRowZeroEndsTheGameWhilePartlyAboveTheBoard)
-{
+TEST_F(BoardTest, ANewPieceBlockedAtRowZeroEndsTheGameWhilePartlyAboveTheBoard) {
     board.setCell(5, 2, kGrey); // the bar would take column 5, rows 0..3
     board.setNextPiece(4);
     board.setPiece(1, 0, 18);
@@ -104,8 +98,7 @@ TEST_F(BoardTest, ANewPieceBlockedAtRowZeroEndsTheGameWhilePartlyAboveTheBoard)
     EXPECT_FALSE(cells.count({5, 3}));
 }
 
-TEST_F(BoardTest, ALandingThatFillsTwoRowsRemovesBoth)
-{
+TEST_F(BoardTest, ALandingThatFillsTwoRowsRemovesBoth) {
     fillRow(19, {4, 5});
     fillRow(20, {4, 5});
     board.setCell(0, 18, 0x0000FF);
@@ -116,8 +109,7 @@ TEST_F(BoardTest, ALandingThatFillsTwoRowsRemovesBoth)
     EXPECT_EQ(board.cell(0, 20), 0x0000FF);
 }
 
-TEST_F(BoardTest, DropMovesDownAsFarAsThePieceFitsAndLandsOnTheNextStep)
-{
+TEST_F(BoardTest, DropMovesDownAsFarAsThePieceFitsAndLandsOnTheNextStep) {
     board.setCell(5, 15, kGrey);
     board.setPiece(4, 4, 0); // the bar in column 5, rows 0..3
     EXPECT_EQ(board.drop(), 11);
@@ -127,8 +119,7 @@ TEST_F(BoardTest, DropMovesDownAsFarAsThePieceFitsAndLandsOnTheNextStep)
     EXPECT_TRUE(filledCells().count({5, 14}));
 }
 
-TEST_F(BoardTest, FreeRowsIsTheLowestEmptyRowPlusOne)
-{
+TEST_F(BoardTest, FreeRowsIsTheLowestEmptyRowPlusOne) {
     EXPECT_EQ(board.freeRows(), 21);
     board.setCell(3, 5, kGrey); // a floating block does not hide the empty rows below it
     EXPECT_EQ(board.freeRows(), 21);
@@ -140,8 +131,7 @@ TEST_F(BoardTest, FreeRowsIsTheLowestEmptyRowPlusOne)
     EXPECT_EQ(board.freeRows(), 0);
 }
 
-TEST_F(BoardTest, NumberOfTypeLimitsTheKindsDrawn)
-{
+TEST_F(BoardTest, NumberOfTypeLimitsTheKindsDrawn) {
     for (int numberOfType : {8, 15}) {
         board.setNumberOfType(numberOfType);
         std::set<int> kinds;
@@ -160,8 +150,7 @@ TEST_F(BoardTest, NumberOfTypeLimitsTheKindsDrawn)
     EXPECT_EQ(board.currentKind(), 15);
 }
 
-TEST_F(BoardTest, RotationTurnsInPlaceOrNotAtAll)
-{
+TEST_F(BoardTest, RotationTurnsInPlaceOrNotAtAll) {
     board.setPiece(4, 3, 5); // the bar upright in buffer column 1
     board.rotateLeft();
     EXPECT_EQ(pieceCells(), (Cells{{0, 2}, {1, 2}, {2, 2}, {3, 2}}));
@@ -186,8 +175,7 @@ TEST_F(BoardTest, RotationTurnsInPlaceOrNotAtAll)
     EXPECT_EQ(pieceCells(), (Cells{{1, 0}, {1, 1}, {1, 2}, {1, 3}}));
 }
 
-TEST_F(BoardTest, ScreensPutTheirObstacles)
-{
+TEST_F(BoardTest, ScreensPutTheirObstacles) {
     auto column = [](int c, int from, int to) {
         Cells cells;
         for (int r = from; r <= to; ++r)
@@ -240,8 +228,7 @@ TEST_F(BoardTest, ScreensPutTheirObstacles)
     EXPECT_EQ(filledCells(), random);
 }
 
-TEST_F(BoardTest, NewGameAddsTheScreenWithoutEmptyingTheBoard)
-{
+TEST_F(BoardTest, NewGameAddsTheScreenWithoutEmptyingTheBoard) {
     board.setScreenNumber(1);
     board.setCell(5, 5, kGrey);
     board.newGame();
@@ -252,8 +239,7 @@ TEST_F(BoardTest, NewGameAddsTheScreenWithoutEmptyingTheBoard)
     EXPECT_EQ(board.pieceY(), -2);
 }
 
-TEST_F(BoardTest, PutBlockDropsIntoTheColumnWithRowMinusOne)
-{
+TEST_F(BoardTest, PutBlockDropsIntoTheColumnWithRowMinusOne) {
     board.putBlock(2, -1, kGrey);
     EXPECT_EQ(board.cell(2, 20), kGrey);
     board.setCell(4, 15, kGrey);
@@ -269,8 +255,7 @@ TEST_F(BoardTest, PutBlockDropsIntoTheColumnWithRowMinusOne)
     EXPECT_TRUE(messages().isEmpty());
 }
 
-TEST_F(BoardTest, AddLinePushesARowWithOneHoleInFromBelow)
-{
+TEST_F(BoardTest, AddLinePushesARowWithOneHoleInFromBelow) {
     board.setCell(1, 0, kGrey); // lost over the top
     board.setCell(8, 20, kGrey);
     board.addLine(3, 0x00FF00);
@@ -282,8 +267,7 @@ TEST_F(BoardTest, AddLinePushesARowWithOneHoleInFromBelow)
     EXPECT_EQ(board.cell(0, 20), 0x00FF00);
 }
 
-TEST_F(BoardTest, OutOfRangeValuesAreRefusedWithAMessage)
-{
+TEST_F(BoardTest, OutOfRangeValuesAreRefusedWithAMessage) {
     board.setCell(1, 1, kGrey);
     const Cells before = filledCells();
     const struct {
@@ -321,8 +305,7 @@ TEST_F(BoardTest, OutOfRangeValuesAreRefusedWithAMessage)
     EXPECT_TRUE(messages().isEmpty());
 }
 
-TEST_F(BoardTest, BackgroundColourRecoloursEveryEmptyCell)
-{
+TEST_F(BoardTest, BackgroundColourRecoloursEveryEmptyCell) {
     board.setCell(0, 20, kGrey);
     board.setPiece(1, 0, 0);
     board.setBackgroundColor(0x400000);

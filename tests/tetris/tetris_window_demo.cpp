@@ -14,8 +14,7 @@
 #include <QApplication>
 #include <QTimer>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     arkivo::test::TestServices services;
     services.clock.set(QDateTime::currentDateTime());
@@ -32,10 +31,17 @@ int main(int argc, char** argv)
     QTimer mover;
     QObject::connect(&mover, &QTimer::timeout, [&] {
         switch (random.below(4)) {
-        case 0: window.TETRIS1->MoveLeft(); break;
-        case 1: window.TETRIS1->MoveRight(); break;
-        case 2: window.TETRIS1->RotateLeft(); break;
-        default: break;
+        case 0:
+            window.TETRIS1->MoveLeft();
+            break;
+        case 1:
+            window.TETRIS1->MoveRight();
+            break;
+        case 2:
+            window.TETRIS1->RotateLeft();
+            break;
+        default:
+            break;
         }
     });
     mover.start(90);

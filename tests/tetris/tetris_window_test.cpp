@@ -24,8 +24,7 @@ constexpr int kGrey = 0x7D7D7D;
 
 class TetrisWindowTest : public ::testing::Test {
 protected:
-    TetrisWindowTest()
-    {
+    TetrisWindowTest() {
         arkivo::test::ensureApplication();
         RandomSource::instance().fixSeed(11);
         window = std::make_unique<TTetrisPeli1>();
@@ -34,23 +33,20 @@ protected:
         services.dialogs.log.clear();
         services.tone.clear();
     }
-    ~TetrisWindowTest() override
-    {
+    ~TetrisWindowTest() override {
         window.reset();
         RandomSource::instance().releaseSeed();
     }
 
     Board& board() { return window->TETRIS1->board(); }
-    void fillRow(int row, int holeFrom, int holeTo)
-    {
+    void fillRow(int row, int holeFrom, int holeTo) {
         for (int c = 0; c < Board::Columns; ++c)
             if (c < holeFrom || c > holeTo)
                 board().setCell(c, row, kGrey);
     }
     // A square about to land over columns 4 and 5 of rows 19 and 20, which
     // completes the bottom `rows` rows (0, 1 or 2).
-    void prepareLanding(int rows)
-    {
+    void prepareLanding(int rows) {
         for (int r = Board::Rows - rows; r < Board::Rows; ++r)
             fillRow(r, 4, 5);
         board().setPiece(1, 3, 18);
@@ -61,8 +57,7 @@ protected:
     std::unique_ptr<TTetrisPeli1> window;
 };
 
-TEST_F(TetrisWindowTest, ALandingScoresTheFreeRowsAndFourPointsARowTimesTheLevel)
-{
+TEST_F(TetrisWindowTest, ALandingScoresTheFreeRowsAndFourPointsARowTimesTheLevel) {
     for (int r = 10; r <= 18; ++r) // a stack that leaves 12 empty rows once two rows go
         board().setCell(0, r, kGrey);
     prepareLanding(2);
@@ -75,8 +70,7 @@ TEST_F(TetrisWindowTest, ALandingScoresTheFreeRowsAndFourPointsARowTimesTheLevel
     EXPECT_EQ(window->LCP->text(), QStringLiteral("1"));
 }
 
-TEST_F(TetrisWindowTest, AHardDropAddsOnePointARowBeforeTheLanding)
-{
+TEST_F(TetrisWindowTest, AHardDropAddsOnePointARowBeforeTheLanding) {
     for (int key : {Qt::Key_Down, Qt::Key_Space, Qt::Key_Return}) {
         window->setCounters(0, 0, 0);
         board().setPiece(4, 4, 2); // the bar in column 5, rows 2..5
@@ -87,17 +81,16 @@ TEST_F(TetrisWindowTest, AHardDropAddsOnePointARowBeforeTheLanding)
     }
 }
 
-TEST_F(TetrisWindowTest, KeysAndTypedCharactersMoveThePiece)
-{
+TEST_F(TetrisWindowTest, KeysAndTypedCharactersMoveThePiece) {
     const struct {
         int key;
         const char* text;
         int dx;
         bool turned;
     } cases[] = {
-        {Qt::Key_Left, "", -1, false}, {Qt::Key_V, "v", -1, false},   {Qt::Key_4, "4", -1, false},
-        {Qt::Key_Right, "", 1, false}, {Qt::Key_N, "n", 1, false},    {Qt::Key_6, "6", 1, false},
-        {Qt::Key_Up, "", 0, true},     {Qt::Key_8, "8", 0, true},     {Qt::Key_Z, "z", 0, true},
+        {Qt::Key_Left, "", -1, false}, {Qt::Key_V, "v", -1, false}, {Qt::Key_4, "4", -1, false},
+        {Qt::Key_Right, "", 1, false}, {Qt::Key_N, "n", 1, false},  {Qt::Key_6, "6", 1, false},
+        {Qt::Key_Up, "", 0, true},     {Qt::Key_8, "8", 0, true},   {Qt::Key_Z, "z", 0, true},
     };
     for (const auto& c : cases) {
         board().setPiece(4, 3, 5);
@@ -128,17 +121,14 @@ TEST_F(TetrisWindowTest, KeysAndTypedCharactersMoveThePiece)
     EXPECT_TRUE(window->JatkaButton->isHidden());
 }
 
-TEST_F(TetrisWindowTest, LevelsChangeAtTheirThresholdsAndSetTheNextScreen)
-{
+TEST_F(TetrisWindowTest, LevelsChangeAtTheirThresholdsAndSetTheNextScreen) {
     const struct {
         int level, total, removed;
         int newLevel, interval, screen;
     } cases[] = {
-        {0, 6, 2, 1, 800, 1},  // 8 itself ends level 0
-        {1, 18, 1, 1, 800, 1}, // 19 is not above 19
-        {1, 18, 2, 2, 650, 2},
-        {4, 53, 2, 5, 200, 5},
-        {5, 64, 2, 6, 150, 0}, // high levels play on an open board
+        {0, 6, 2, 1, 800, 1},                                                // 8 itself ends level 0
+        {1, 18, 1, 1, 800, 1},                                               // 19 is not above 19
+        {1, 18, 2, 2, 650, 2}, {4, 53, 2, 5, 200, 5}, {5, 64, 2, 6, 150, 0}, // high levels play on an open board
     };
     for (const auto& c : cases) {
         window->UusiPeliClick();
@@ -173,12 +163,12 @@ TEST_F(TetrisWindowTest, LevelsChangeAtTheirThresholdsAndSetTheNextScreen)
     }
 }
 
-TEST_F(TetrisWindowTest, HighLevelsAddGreyBlocksAndFromLevelEightRisingLines)
-{
+TEST_F(TetrisWindowTest, HighLevelsAddGreyBlocksAndFromLevelEightRisingLines) {
     const struct {
         int level, total;
         bool blocks, lines;
-    } cases[] = {{5, 60, false, false}, {6, 70, true, false}, {7, 85, true, false}, {8, 110, true, true}, {9, 130, true, true}};
+    } cases[] = {
+        {5, 60, false, false}, {6, 70, true, false}, {7, 85, true, false}, {8, 110, true, true}, {9, 130, true, true}};
     for (const auto& c : cases) {
         window->setCounters(0, c.level, c.total);
         int grey = 0, lines = 0;
@@ -201,8 +191,7 @@ TEST_F(TetrisWindowTest, HighLevelsAddGreyBlocksAndFromLevelEightRisingLines)
     }
 }
 
-TEST_F(TetrisWindowTest, AGameEndsWithARecordOnlyAboveTheHighScore)
-{
+TEST_F(TetrisWindowTest, AGameEndsWithARecordOnlyAboveTheHighScore) {
     const struct {
         const char* record;
         int score;
@@ -214,7 +203,10 @@ TEST_F(TetrisWindowTest, AGameEndsWithARecordOnlyAboveTheHighScore)
         {"000000", 0, 0, "000000", {"Peli loppui!!!"}},
         {"20", 20, 3, "23", {"PISTE-ENNÄTYS!!! Tallenna nimesi."}},
         {"000000", 50, 0, "50", {"PISTE-ENNÄTYS!!! Tallenna nimesi."}},
-        {"9000", 10001, 0, "10001",
+        {"9000",
+         10001,
+         0,
+         "10001",
          {"PISTE-ENNÄTYS!!! Tallenna nimesi.",
           "TOSIKOVA PISTE-ENNÄTYS!!! Tallenna nimesi. Lähetä nimesi ja ikäsi myös tänne sähköpostilla, niin "
           "kerrotaan ennätys muillekin."}},
@@ -243,8 +235,7 @@ TEST_F(TetrisWindowTest, AGameEndsWithARecordOnlyAboveTheHighScore)
     }
 }
 
-TEST_F(TetrisWindowTest, TheRecordHolderTypesTheNameAndItIsStored)
-{
+TEST_F(TetrisWindowTest, TheRecordHolderTypesTheNameAndItIsStored) {
     window->show();
     window->setCounters(40, 0, 0);
     board().setCell(5, 1, kGrey);
@@ -275,8 +266,7 @@ TEST_F(TetrisWindowTest, TheRecordHolderTypesTheNameAndItIsStored)
     EXPECT_EQ(again.TrackBar1->value(), 55);
 }
 
-TEST_F(TetrisWindowTest, TheCaptionIsTheClockLineWithTheWeek)
-{
+TEST_F(TetrisWindowTest, TheCaptionIsTheClockLineWithTheWeek) {
     const struct {
         QDateTime now;
         const char* caption;
@@ -293,8 +283,7 @@ TEST_F(TetrisWindowTest, TheCaptionIsTheClockLineWithTheWeek)
     }
 }
 
-TEST_F(TetrisWindowTest, TheEndPanelShowsStartEndAndDuration)
-{
+TEST_F(TetrisWindowTest, TheEndPanelShowsStartEndAndDuration) {
     services.clock.set(QDateTime(QDate(2026, 12, 11), QTime(9, 0, 5)));
     window->UusiPeliClick();
     EXPECT_EQ(window->AlkoiLabel->text(), QStringLiteral("9:00:05"));

@@ -13,8 +13,7 @@ namespace {
 
 class TTetrisTest : public ::testing::Test {
 protected:
-    QImage render()
-    {
+    QImage render() {
         QImage image(view.size(), QImage::Format_RGB32);
         view.render(&image);
         return image;
@@ -24,8 +23,7 @@ protected:
     TTETRIS view;
 };
 
-TEST_F(TTetrisTest, SquareDimensionSizesTheControlAndItsCells)
-{
+TEST_F(TTetrisTest, SquareDimensionSizesTheControlAndItsCells) {
     EXPECT_EQ(view.size(), QSize(135, 300));
     view.setSquareDimension(20);
     EXPECT_EQ(view.size(), QSize(180, 400));
@@ -41,8 +39,7 @@ TEST_F(TTetrisTest, SquareDimensionSizesTheControlAndItsCells)
     EXPECT_EQ(image.pixelColor(40, 76), QColor(Qt::black));
 }
 
-TEST_F(TTetrisTest, BorderAndFillSwitchEachOtherOnAndPaintAsTold)
-{
+TEST_F(TTetrisTest, BorderAndFillSwitchEachOtherOnAndPaintAsTold) {
     view.setSquareDimension(20);
     view.setShowFillColor(false);
     EXPECT_TRUE(view.showBorderColor()) << "one of the two stays on";
@@ -65,8 +62,7 @@ TEST_F(TTetrisTest, BorderAndFillSwitchEachOtherOnAndPaintAsTold)
     EXPECT_TRUE(view.outlinedRows().isEmpty()) << "the outline goes with the next change";
 }
 
-TEST_F(TTetrisTest, ThePreviewShowsTheNextPieceInCellsOfPreviewSize)
-{
+TEST_F(TTetrisTest, ThePreviewShowsTheNextPieceInCellsOfPreviewSize) {
     view.setShowFillColor(true);
     view.setPreviewSize(2); // below 3: ignored
     EXPECT_EQ(view.previewSize(), 40);

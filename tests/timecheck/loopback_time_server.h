@@ -14,8 +14,7 @@
 #include <ostream>
 
 // Readable QString values in test failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
+inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }
 
@@ -23,8 +22,7 @@ namespace arkivo::test {
 
 class LoopbackTimeServer {
 public:
-    LoopbackTimeServer()
-    {
+    LoopbackTimeServer() {
         m_server.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
             m_peer = m_server.nextPendingConnection();
@@ -40,21 +38,18 @@ public:
     bool hasPeer() const { return !m_peer.isNull(); }
 
     // What a new connection gets at once, and whether the server then closes.
-    void answerWith(const QByteArray& bytes, bool closeAfter = true)
-    {
+    void answerWith(const QByteArray& bytes, bool closeAfter = true) {
         m_onConnect = bytes;
         m_closeAfter = closeAfter;
     }
 
-    void send(const QByteArray& bytes)
-    {
+    void send(const QByteArray& bytes) {
         if (m_peer && !bytes.isEmpty()) {
             m_peer->write(bytes);
             m_peer->flush();
         }
     }
-    void close()
-    {
+    void close() {
         if (m_peer)
             m_peer->disconnectFromHost();
     }
@@ -67,8 +62,7 @@ private:
 };
 
 // A port on 127.0.0.1 where nobody listens, so a connection there is refused.
-inline quint16 closedPort()
-{
+inline quint16 closedPort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     const quint16 port = probe.serverPort();
@@ -78,8 +72,7 @@ inline quint16 closedPort()
 
 // Runs the event loop until `done` holds; loopback events arrive within
 // milliseconds, the deadline only keeps a broken test from hanging.
-inline bool processUntil(const std::function<bool()>& done, int deadlineMs = 5000)
-{
+inline bool processUntil(const std::function<bool()>& done, int deadlineMs = 5000) {
     QDeadlineTimer deadline(deadlineMs);
     while (!done()) {
         if (deadline.hasExpired())

@@ -24,8 +24,7 @@ struct TimeClientTest : ::testing::Test {
     QString reason() const { return failures.at(0).at(1).toString(); }
 };
 
-TEST_F(TimeClientTest, ReplyInTwoPiecesIsDecodedOnceComplete)
-{
+TEST_F(TimeClientTest, ReplyInTwoPiecesIsDecodedOnceComplete) {
     LoopbackTimeServer server;
     server.answerWith(QByteArray::fromHex("BFDB"), false);
     client.setPort(server.port());
@@ -45,8 +44,7 @@ TEST_F(TimeClientTest, ReplyInTwoPiecesIsDecodedOnceComplete)
     EXPECT_TRUE(processUntil([&] { return !client.isBusy(); }));
 }
 
-TEST_F(TimeClientTest, FailuresEndTheFetchWithAReason)
-{
+TEST_F(TimeClientTest, FailuresEndTheFetchWithAReason) {
     struct Case {
         const char* name;
         QByteArray answer;
@@ -79,8 +77,7 @@ TEST_F(TimeClientTest, FailuresEndTheFetchWithAReason)
     }
 }
 
-TEST_F(TimeClientTest, SilentServerTimesOut)
-{
+TEST_F(TimeClientTest, SilentServerTimesOut) {
     LoopbackTimeServer server;
     client.setPort(server.port());
     QSignalSpy connects(&client, &TimeClient::connected);
@@ -100,8 +97,7 @@ TEST_F(TimeClientTest, SilentServerTimesOut)
     EXPECT_EQ(failures.size(), 1);
 }
 
-TEST_F(TimeClientTest, ServerThatStaysOpenIsLeftAfterTheReply)
-{
+TEST_F(TimeClientTest, ServerThatStaysOpenIsLeftAfterTheReply) {
     LoopbackTimeServer server;
     server.answerWith(QByteArray::fromHex("BFDB7A80FFFF"), false);
     client.setPort(server.port());
@@ -113,8 +109,7 @@ TEST_F(TimeClientTest, ServerThatStaysOpenIsLeftAfterTheReply)
     ASSERT_TRUE(processUntil([&] { return replies.size() == 2; }));
 }
 
-TEST_F(TimeClientTest, EmptyAddressFailsAtOnce)
-{
+TEST_F(TimeClientTest, EmptyAddressFailsAtOnce) {
     client.fetch("   ");
     ASSERT_EQ(failures.size(), 1);
     EXPECT_EQ(failure(), TimeClient::Failure::NoConnection);

@@ -41,8 +41,7 @@ public:
 };
 
 // Seconds since 1900 as the four bytes a TIME server sends.
-QByteArray timeReply(const QDateTime& moment)
-{
+QByteArray timeReply(const QDateTime& moment) {
     const QDateTime epoch(QDate(1900, 1, 1), QTime(0, 0), Qt::UTC);
     const quint32 n = quint32(epoch.secsTo(moment));
     QByteArray bytes(4, '\0');
@@ -57,13 +56,11 @@ struct TimeFormTest : ::testing::Test {
     std::unique_ptr<TTimeForm> form;
 
     void SetUp() override { setPanelLink(&panel); }
-    void TearDown() override
-    {
+    void TearDown() override {
         form.reset();
         setPanelLink(nullptr);
     }
-    TTimeForm& create()
-    {
+    TTimeForm& create() {
         form = std::make_unique<TTimeForm>();
         return *form;
     }
@@ -75,8 +72,7 @@ struct TimeFormTest : ::testing::Test {
     bool logIsRed() { return child<QPlainTextEdit>("TimeData")->palette().color(QPalette::Text) == Qt::red; }
 
     // Points the window at the loopback server and runs one check to its end.
-    void fetchFrom(LoopbackTimeServer& server, quint16 port = 0)
-    {
+    void fetchFrom(LoopbackTimeServer& server, quint16 port = 0) {
         form->timeCheck().client().setPort(port ? port : server.port());
         child<QComboBox>("Palvelin")->setEditText("127.0.0.1");
         child<QAbstractButton>("Button1")->click();
@@ -84,8 +80,7 @@ struct TimeFormTest : ::testing::Test {
     bool idle() { return !form->timeCheck().client().isBusy(); }
 };
 
-TEST_F(TimeFormTest, ReplySetsTheClockAndLogsTheCorrection)
-{
+TEST_F(TimeFormTest, ReplySetsTheClockAndLogsTheCorrection) {
     create();
     LoopbackTimeServer server;
     server.answerWith(QByteArray::fromHex("BFDB7A80"));
@@ -112,8 +107,7 @@ TEST_F(TimeFormTest, ReplySetsTheClockAndLogsTheCorrection)
     EXPECT_FALSE(logIsRed());
 }
 
-TEST_F(TimeFormTest, CorrectionIsServerTimeMinusLocalTime)
-{
+TEST_F(TimeFormTest, CorrectionIsServerTimeMinusLocalTime) {
     struct Case {
         int offsetSecs;
         bool setOk;
@@ -134,8 +128,7 @@ TEST_F(TimeFormTest, CorrectionIsServerTimeMinusLocalTime)
         LoopbackTimeServer server;
         server.answerWith(timeReply(services.clock.now().addSecs(c.offsetSecs)));
         fetchFrom(server);
-        ASSERT_TRUE(processUntil([&] { return log().contains(c.line) && idle(); }))
-            << log().join('|').toStdString();
+        ASSERT_TRUE(processUntil([&] { return log().contains(c.line) && idle(); })) << log().join('|').toStdString();
         EXPECT_EQ(services.systemClock.set.size(), 1u);
         EXPECT_EQ(log().filter("+Aika2: ").size(), c.setOk ? 1 : 0);
         EXPECT_EQ(log().contains("   Kelloa ei voitu asettaa: ei oikeutta"), !c.setOk);
@@ -143,8 +136,7 @@ TEST_F(TimeFormTest, CorrectionIsServerTimeMinusLocalTime)
     }
 }
 
-TEST_F(TimeFormTest, FailedChecksAreReportedAndSetNothing)
-{
+TEST_F(TimeFormTest, FailedChecksAreReportedAndSetNothing) {
     struct Case {
         const char* name;
         bool listen;
@@ -181,8 +173,7 @@ TEST_F(TimeFormTest, FailedChecksAreReportedAndSetNothing)
     EXPECT_EQ(services.systemClock.set.size(), 0u);
 }
 
-TEST_F(TimeFormTest, FirstStartChecksNoRadioAndNeverClosesItself)
-{
+TEST_F(TimeFormTest, FirstStartChecksNoRadioAndNeverClosesItself) {
     create();
     for (const char* name : {"AutoEi", "Auto2sek", "Auto6sek"})
         EXPECT_FALSE(child<QRadioButton>(name)->isChecked()) << name;
@@ -195,8 +186,7 @@ TEST_F(TimeFormTest, FirstStartChecksNoRadioAndNeverClosesItself)
     form->timeCheck().client().onTimeout();
 }
 
-TEST_F(TimeFormTest, AutoCloseChoiceIsStoredAndClosesAfterTheConnection)
-{
+TEST_F(TimeFormTest, AutoCloseChoiceIsStoredAndClosesAfterTheConnection) {
     create();
     panel.marks[TTimeForm::kCheckNowMark] = true;
     child<QRadioButton>("Auto2sek")->click();
@@ -230,8 +220,7 @@ TEST_F(TimeFormTest, AutoCloseChoiceIsStoredAndClosesAfterTheConnection)
     EXPECT_EQ(services.registry.value(kKey + "\\Interval", "Interval"), "2000");
 }
 
-TEST_F(TimeFormTest, TypedServerIsLoggedAndUsed)
-{
+TEST_F(TimeFormTest, TypedServerIsLoggedAndUsed) {
     create();
     LoopbackTimeServer server;
     server.answerWith(QByteArray::fromHex("BFDB7A80"));
@@ -247,8 +236,7 @@ TEST_F(TimeFormTest, TypedServerIsLoggedAndUsed)
     EXPECT_EQ(form->timeCheck().client().host(), "127.0.0.1");
 }
 
-TEST_F(TimeFormTest, ButtonsHelpAndColourToy)
-{
+TEST_F(TimeFormTest, ButtonsHelpAndColourToy) {
     create();
     child<QAbstractButton>("KamButton2")->click();
     EXPECT_EQ(services.shell.tools, QStringList{"rasphone"});
