@@ -2,6 +2,7 @@
 
 #include "app/about_window.h"
 #include "app/panel_layout.h"
+#include "calendar/reminder.h"
 #include "common/finnish_format.h"
 #include "common/week_text.h"
 #include "controls/bevel_frame.h"
@@ -385,14 +386,7 @@ void TForm1::Timer5Timer() {
 }
 
 void TForm1::Timer6Timer() {
-    // The calendar reminder repeats: the pop-up and the calendar come up and the tune plays.
-    if (m_tools.reminder) {
-        m_tools.reminder->setWindowTitle(QStringLiteral("Muistuttaja - Tänään on ") +
-                                         fi::shortDate(platform::clock().now().date()));
-        app::showTool(m_tools.reminder);
-    }
-    app::showTool(m_tools.calendar);
-    sound::PlayNotationReported(sound::NamedTune(QStringLiteral("Voice")));
+    calendar::reminderTick();
 }
 
 void TForm1::Timer7Timer() {
@@ -422,11 +416,7 @@ void TForm1::FormShow() {
         ProLabelKalenteri->setCaption(weekText());
         Timer2->setEnabled(true);
         setFixedSize(app::layout(currentLayout()).width, height());
-        if (CheckMuistuttaja->isChecked()) {
-            Timer6->setEnabled(true);
-            app::showTool(m_tools.reminder);
-            sound::PlayNotation(sound::NamedTune(QStringLiteral("Voice")));
-        }
+        calendar::resumeReminder();
         if (markChecked(QStringLiteral("Lukitaan")) && markChecked(QStringLiteral("Varmistus")))
             app::showTool(m_tools.locker);
     } catch (const std::exception&) {

@@ -1,5 +1,13 @@
 #include "calendar/kalenteri.h"
 
+#include "calendar/alarms_page.h"
+#include "calendar/calendar_page.h"
+#include "calendar/clipboard_page.h"
+#include "calendar/diary_page.h"
+#include "calendar/month_page.h"
+#include "calendar/notes_page.h"
+#include "calendar/week_page.h"
+#include "calendar/year_page.h"
 #include "common/finnish_format.h"
 #include "common/week_text.h"
 #include "platform/clock.h"
@@ -7,24 +15,75 @@
 #include "settings/app_link.h"
 #include "settings/form_storage.h"
 
+#include <QApplication>
 #include <QDateTime>
-#include <QGuiApplication>
+#include <QHideEvent>
 #include <QScreen>
+#include <QShowEvent>
+#include <QTabWidget>
 
 using namespace arkivo;
+using calendar::CalendarPage;
+
+namespace {
+TKalenteriAlarm* g_calendar = nullptr;
+
+struct PageInfo {
+    const char* caption;
+    const char* help;
+};
+// In tab order.
+constexpr PageInfo kPageInfo[TKalenteriAlarm::kPageCount] = {
+    {"Päivyri  F2", "Päivyri"},
+    {"Viikko  F3", "Viikkokalenteri"},
+    {"Kuukausi  F4", "Kuukausikalenteri"},
+    {"Vuosi  F5", "Vuosikalenteri"},
+    {"Hälytykset  F6", "a30hälytyspäivämäärää"},
+    {"Muistiinpanoja  F7", "Muistiinpanoja"},
+    {"Leikep&öytä  F8", "Leikepöytä"},
+};
+} // namespace
 
 TKalenteriAlarm::TKalenteriAlarm(QWidget* parent) : QWidget(parent, Qt::Window) {
+    g_calendar = this;
     setObjectName(QStringLiteral("KalenteriAlarm"));
     resize(685, 512);
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+        move(screen->availableGeometry().center() - rect().center());
     setWindowTitle(QStringLiteral("Kalenteri"));
+    m_date = platform::clock().now().date();
+    build();
 
     const QString key = QStringLiteral("Software\\Arkivo\\Kalenteri");
-    FormStorage1 = new settings::FormStorage(this, key, QStringLiteral("Mitat"), false, {});
-    FormStorage2 = new settings::FormStorage(this, key, QStringLiteral("Paikka"), true, {});
+    FormStorage1 = new settings::FormStorage(this, key, QStringLiteral("Mitat"), false, storedProperties());
+    FormStorage2 =
+        new settings::FormStorage(this, key, QStringLiteral("Paikka"), true,
+                                  {QStringLiteral("TimePanel1.Color"), QStringLiteral("TimePanel1.MarginColor")});
     FormStorage1->attach();
     FormStorage2->attach();
+    m_alarms->loadSlots();
+}
+
+TKalenteriAlarm::~TKalenteriAlarm() {
+    if (g_calendar == this)
+        g_calendar = nullptr;
+}
+
+TKalenteriAlarm* TKalenteriAlarm::instance() {
+    return g_calendar;
+}
+
+void TKalenteriAlarm::build() {
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(rect());
+    m_diary = new calendar::DiaryPage(this);
+    m_alarms = new calendar::AlarmsPage(this);
+    m_pages = {m_diary,  new calendar::WeekPage(this),  new calendar::MonthPage(this),    new calendar::YearPage(this),
+               m_alarms, new calendar::NotesPage(this), new calendar::ClipboardPage(this)};
+    for (int i = 0; i < kPageCount; ++i)
+        PageControl1->addTab(m_pages[i], shortCaption(Page(i)));
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TKalenteriAlarm::pageChanged);
 }
 
 QString TKalenteriAlarm::titleFor(const QDateTime& now) {
@@ -32,14 +91,119 @@ QString TKalenteriAlarm::titleFor(const QDateTime& now) {
            WeekNumberText(now.date());
 }
 
+QString TKalenteriAlarm::shortCaption(Page page) {
+    return QString::fromUtf8(kPageInfo[int(page)].caption);
+}
+
+QString TKalenteriAlarm::helpKeyword(Page page) {
+    return QString::fromUtf8(kPageInfo[int(page)].help);
+}
+
+QString TKalenteriAlarm::diaryCaption(const QDate& date) {
+    return QStringLiteral("PÄIVYRI: ") + fi::dayName(date.dayOfWeek()) + QStringLiteral(", ") +
+           QString::number(date.day()) + QLatin1Char('.') + fi::monthName(date.month()) + QStringLiteral("ta, ") +
+           QString::number(date.year());
+}
+
+CalendarPage* TKalenteriAlarm::page(Page page) const {
+    return m_pages[int(page)];
+}
+
+TKalenteriAlarm::Page TKalenteriAlarm::activePage() const {
+    const int index = PageControl1->currentIndex();
+    return index < 0 ? Page::Diary : Page(index);
+}
+
+void TKalenteriAlarm::showPage(Page page) {
+    PageControl1->setCurrentIndex(int(page));
+    refreshCaptions();
+}
+
+void TKalenteriAlarm::refreshCaptions() {
+    const int active = PageControl1->currentIndex();
+    for (int i = 0; i < kPageCount; ++i) {
+        QString caption = i == active ? m_pages[i]->activeCaption() : QString();
+        PageControl1->setTabText(i, caption.isEmpty() ? shortCaption(Page(i)) : caption);
+    }
+}
+
+QString TKalenteriAlarm::dayKey() const {
+    return m_date.toString(QStringLiteral("yyyyMMdd"));
+}
+
+void TKalenteriAlarm::setSelectedDate(const QDate& date) {
+    if (!date.isValid() || date == m_date)
+        return;
+    m_date = date;
+    dateChanged();
+}
+
+void TKalenteriAlarm::dateChanged() {
+    // Every page follows the selected date; the diary loads the day file of
+    // the new day key, the week view runs its auto-schedule.
+    for (CalendarPage* page : m_pages)
+        page->selectedDateChanged(m_date);
+    refreshPages();
+}
+
+void TKalenteriAlarm::refreshPages() {
+    refreshCaptions();
+    m_pages[int(activePage())]->refresh();
+}
+
+void TKalenteriAlarm::pageChanged() {
+    refreshPages();
+}
+
+void TKalenteriAlarm::showOnAlarms() {
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+    showPage(Page::Alarms);
+}
+
 void TKalenteriAlarm::showEvent(QShowEvent* event) {
-    setWindowTitle(titleFor(platform::clock().now()));
     QWidget::showEvent(event);
+    qApp->installEventFilter(this);
+    if (!event->spontaneous())
+        opening();
+}
+
+void TKalenteriAlarm::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous())
+        qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
+void TKalenteriAlarm::opening() {
+    const QDateTime now = platform::clock().now();
+    m_todayText = fi::shortDate(now.date());
+    setWindowTitle(titleFor(now));
+    for (CalendarPage* page : m_pages)
+        page->opening();
+    PageControl1->setCurrentIndex(int(Page::Diary));
+    // The date is set last, so the day file of today is loaded and shown
+    // after every page has taken its stored settings.
+    if (m_date != now.date())
+        setSelectedDate(now.date());
+    else
+        dateChanged();
+    refreshCaptions();
+    m_diary->focusContent();
+}
+
+void TKalenteriAlarm::activated() {
+    if (PanelLink* panel = panelLink())
+        panel->setHandleGrey();
+    for (CalendarPage* page : m_pages)
+        page->windowActivated();
 }
 
 bool TKalenteriAlarm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
-        if (PanelLink* panel = panelLink())
-            panel->setHandleGrey();
+        activated();
     return QWidget::event(event);
 }

@@ -1,27 +1,66 @@
 #include "calendar/muistuttaja.h"
 
+#include "calendar/reminder.h"
 #include "controls/control.h"
 #include "controls/state_controls.h"
 #include "settings/app_link.h"
 #include "settings/form_storage.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QPushButton>
 
 using namespace arkivo;
 
+namespace {
+TMuistuttaja* g_popup = nullptr;
+
+QPushButton* button(const QString& name, const QString& caption, const QRect& place, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(place);
+    return b;
+}
+} // namespace
+
 TMuistuttaja::TMuistuttaja(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
+    g_popup = this;
     setObjectName(QStringLiteral("Muistuttaja"));
     setWindowTitle(QStringLiteral("Kalenterin hälytys"));
     setFixedSize(544, 68);
     move(0, 0);
+    setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::green);
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::WindowText, QColor(0, 0xFF, 0)); // lime
     setPalette(pal);
+
+    // The caption bar inside the window repeats the title, in lime green.
+    m_caption = new QLabel(this);
+    m_caption->setObjectName(QStringLiteral("CaptionBar"));
+    m_caption->setGeometry(0, 0, 544, 24);
+    m_caption->setAutoFillBackground(true);
+    QPalette bar = m_caption->palette();
+    bar.setColor(QPalette::Window, QColor(0, 0, 0x80));
+    bar.setColor(QPalette::WindowText, QColor(0, 0xFF, 0));
+    m_caption->setPalette(bar);
+    m_caption->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
+    m_caption->setIndent(6);
+    m_caption->setText(windowTitle());
+    connect(this, &QWidget::windowTitleChanged, m_caption, &QLabel::setText);
 
     CheckMuistuttaja = new controls::CheckBox(QStringLiteral("CheckMuistuttaja"), QStringLiteral("Muistutus"), this);
     CheckMuistuttaja->setVisible(false);
+    Lopeta =
+        button(QStringLiteral("Lopeta"), QStringLiteral("&Lopeta muistuttaminen ja sulje"), {8, 32, 260, 28}, this);
+    Jatka = button(QStringLiteral("Jatka"), QStringLiteral("&Jatka muistuttamista ja sulje"), {276, 32, 260, 28}, this);
     Panel2 = new controls::Control(QStringLiteral("Panel2"), this);
-    Panel2->setGeometry(0, 0, 544, 68);
+    Panel2->setGeometry(0, 24, 544, 44);
+    Panel2->setAutoFillBackground(true);
+    Sulje = button(QStringLiteral("Sulje"), QStringLiteral("&Sulje"), {222, 8, 100, 28}, Panel2);
+    connect(Sulje, &QPushButton::clicked, this, [] { calendar::SuljeClick(); });
+    connect(Lopeta, &QPushButton::clicked, this, [] { calendar::LopetaClick(); });
+    connect(Jatka, &QPushButton::clicked, this, [] { calendar::JatkaClick(); });
 
     FormStorage1 =
         new settings::FormStorage(this, QStringLiteral("Software\\Arkivo\\WindowState\\Paneeli"),
@@ -30,6 +69,36 @@ TMuistuttaja::TMuistuttaja(QWidget* parent) : QWidget(parent, Qt::Window | Qt::W
                                              QStringLiteral("Paikka"), true, {QStringLiteral("Panel2.Visible")});
     FormStorage1->attach();
     FormStorage2->attach();
+}
+
+TMuistuttaja::~TMuistuttaja() {
+    if (g_popup == this)
+        g_popup = nullptr;
+}
+
+TMuistuttaja* TMuistuttaja::instance() {
+    return g_popup;
+}
+
+void TMuistuttaja::showPopup() {
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void TMuistuttaja::setReminderLayout(bool reminder) {
+    Panel2->setVisible(!reminder);
+}
+
+bool TMuistuttaja::isReminderLayout() const {
+    return Panel2->isHidden();
+}
+
+void TMuistuttaja::setReminderFlag(bool on) {
+    CheckMuistuttaja->setChecked(on);
 }
 
 bool TMuistuttaja::event(QEvent* event) {

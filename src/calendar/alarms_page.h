@@ -1,0 +1,66 @@
+#pragma once
+
+#include "calendar/calendar_page.h"
+
+#include <array>
+#include <memory>
+
+class QPlainTextEdit;
+class QRadioButton;
+
+namespace arkivo::controls {
+class CheckBox;
+class CollapsePanel;
+class DateDropDownEdit;
+} // namespace arkivo::controls
+
+namespace arkivo::calendar {
+
+class AlarmStore;
+class DatedAlarms;
+
+// The thirty dated alarms "Hälytykset  F6": one row of date, text and switch
+// per slot on a black scrolling panel, and the reminder settings panel
+// "Muistuttajan asetukset  F12" with its eight intervals.
+class AlarmsPage : public CalendarPage {
+    Q_OBJECT
+public:
+    static constexpr int kSlots = 30;
+
+    explicit AlarmsPage(TKalenteriAlarm* window);
+    ~AlarmsPage() override;
+
+    // Reads the slots' texts, dates and switches at program start; armed
+    // slots that are due fire.
+    void loadSlots();
+    DatedAlarms* alarms() const { return m_alarms; }
+
+    void windowActivated() override;
+    bool windowKey(QKeyEvent* event) override;
+
+    // The chosen reminder interval in ms; 0 for "Ei muistutusta".
+    int reminderInterval() const;
+    arkivo::controls::CollapsePanel* reminderPanel() const { return CollapsePanel1; }
+
+    arkivo::controls::DateDropDownEdit* dateEdit(int slot) const { return m_pvm[slot]; }
+    QPlainTextEdit* memo(int slot) const { return m_memo[slot]; }
+    arkivo::controls::CheckBox* switchBox(int slot) const { return m_check[slot]; }
+
+private:
+    void build();
+    void buildReminderSettings();
+    void showSlot(int slot);
+    void RadioEiMuistutustaClick();
+
+    std::unique_ptr<AlarmStore> m_store;
+    DatedAlarms* m_alarms = nullptr;
+    bool m_showing = false;
+    std::array<arkivo::controls::DateDropDownEdit*, kSlots> m_pvm{};
+    std::array<QPlainTextEdit*, kSlots> m_memo{};
+    std::array<arkivo::controls::CheckBox*, kSlots> m_check{};
+    arkivo::controls::CollapsePanel* CollapsePanel1 = nullptr;
+    QRadioButton* RadioEiMuistutusta = nullptr;
+    std::array<QRadioButton*, 8> m_radios{};
+};
+
+} // namespace arkivo::calendar

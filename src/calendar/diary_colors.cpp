@@ -1,0 +1,94 @@
+// The diary header's colours: clicks on the month name, the weekday name, the
+// day panel, the header area and the year button choose colours that are
+// shared out to their neighbours and kept with the window's stored values.
+
+#include "calendar/diary_page.h"
+#include "controls/led_button.h"
+#include "controls/speed_button.h"
+#include "platform/dialogs.h"
+#include "platform/services.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace arkivo::calendar {
+
+namespace {
+
+void setFontColor(QWidget* w, const QColor& color) {
+    QPalette pal = w->palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(role, color);
+    w->setPalette(pal);
+}
+
+void setBackground(QWidget* w, const QColor& color) {
+    if (auto* led = qobject_cast<controls::LedButton*>(w)) {
+        led->setColor(color);
+        return;
+    }
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, color);
+    pal.setColor(QPalette::Base, color);
+    pal.setColor(QPalette::Button, color);
+    w->setPalette(pal);
+}
+
+// Runs `onClick` for a left click (or a double click) on a widget that has no click signal of its own.
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QWidget* target, QEvent::Type type, std::function<void()> onClick)
+        : QObject(target), m_type(type), m_onClick(std::move(onClick)) {
+        target->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == m_type) {
+            m_onClick();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    std::function<void()> m_onClick;
+};
+
+} // namespace
+
+void DiaryPage::pickColor(QWidget* target, const QList<QWidget*>& followers, bool font) {
+    const QColor current = target->palette().color(font ? QPalette::WindowText : QPalette::Window);
+    const std::optional<QColor> chosen = platform::dialogs().chooseColor(current);
+    if (!chosen)
+        return;
+    for (QWidget* w : QList<QWidget*>{target} + followers) {
+        if (font)
+            setFontColor(w, *chosen);
+        else
+            setBackground(w, *chosen);
+    }
+}
+
+void DiaryPage::buildColors() {
+    const QList<QWidget*> diaryButtons{LEDButton1, LEDButton2, LEDButton3, LEDButton4};
+    new ClickFilter(Label12, QEvent::MouseButtonPress, [this, diaryButtons] {
+        pickColor(Label12,
+                  QList<QWidget*>{OvalButton1, StaticText1, GroupBox5, SpeedButton7, SpeedButton18, SpeedButton19} +
+                      diaryButtons,
+                  true);
+    });
+    new ClickFilter(Label10, QEvent::MouseButtonPress, [this] { pickColor(Label10, {Label9}, true); });
+    new ClickFilter(Panel6, QEvent::MouseButtonPress, [this] { pickColor(Panel6, {}, false); });
+    new ClickFilter(Panel24, QEvent::MouseButtonPress, [this, diaryButtons] {
+        pickColor(Panel24, QList<QWidget*>{StaticText1, GroupBox5, Panel27} + diaryButtons, false);
+    });
+    connect(OvalButton1, &QPushButton::clicked, this, [this] { pickColor(OvalButton1, {}, false); });
+    new ClickFilter(OvalButton1, QEvent::MouseButtonDblClick, [this] {
+        setBackground(OvalButton1, QColor(0xC0, 0xC0, 0xC0));
+        setFontColor(OvalButton1, Qt::black);
+    });
+}
+
+} // namespace arkivo::calendar

@@ -1,0 +1,113 @@
+// The calendar window's keys. The window sees every key before the focused
+// control, as a key preview does: the application's key presses for any
+// widget of this window pass through FormKeyDown first.
+
+#include "calendar/calendar_page.h"
+#include "calendar/diary_page.h"
+#include "calendar/kalenteri.h"
+#include "platform/dialogs.h"
+#include "platform/help.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTabWidget>
+
+using namespace arkivo;
+using calendar::CalendarPage;
+
+bool TKalenteriAlarm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        // A key press that the focused control ignores travels to its
+        // parents; the window takes it once, at the first widget.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (QApplication::focusWidget() == watched || watched == this || !QApplication::focusWidget())
+            if (FormKeyDown(key))
+                return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TKalenteriAlarm::FormKeyDown(QKeyEvent* event) {
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier && keypad) {
+        // Ctrl with the keypad's 4, 6, 8 and 2, whether NumLock gives digits or arrows.
+        int days = 0;
+        switch (key) {
+        case Qt::Key_4:
+        case Qt::Key_Left:
+            days = -1;
+            break;
+        case Qt::Key_6:
+        case Qt::Key_Right:
+            days = 1;
+            break;
+        case Qt::Key_8:
+        case Qt::Key_Up:
+            days = -7;
+            break;
+        case Qt::Key_2:
+        case Qt::Key_Down:
+            days = 7;
+            break;
+        default:
+            break;
+        }
+        if (days != 0) {
+            setSelectedDate(m_date.addDays(days));
+            return true;
+        }
+    }
+    if (mods == Qt::NoModifier) {
+        if (key >= Qt::Key_F2 && key <= Qt::Key_F8) {
+            const Page page = Page(key - Qt::Key_F2);
+            showPage(page);
+            if (page == Page::Week)
+                m_pages[int(page)]->refresh();
+            m_pages[int(page)]->focusContent();
+            refreshCaptions();
+            return true;
+        }
+        switch (key) {
+        case Qt::Key_F1:
+            platform::help().show(helpKeyword(activePage()));
+            return true;
+        case Qt::Key_Home:
+            m_diary->TanaanClick();
+            return true;
+        case Qt::Key_F10:
+            chooseEditorColor();
+            return true;
+        case Qt::Key_F11:
+            chooseEditorFont();
+            return true;
+        default:
+            break;
+        }
+    }
+    // The rest (Ctrl+1, Ctrl+2, Ctrl+T, F9, F12, Page Up/Down, Insert, End)
+    // belongs to the pages that own what the key moves.
+    for (CalendarPage* page : m_pages)
+        if (page->windowKey(event))
+            return true;
+    return false;
+}
+
+void TKalenteriAlarm::chooseEditorColor() {
+    // The colour goes to every editor even when the dialog is cancelled: the
+    // week editors take the colour they are offered back.
+    const QColor current = m_diary->editorColor();
+    const QColor color = platform::dialogs().chooseColor(current).value_or(current);
+    for (CalendarPage* page : m_pages)
+        page->applyEditorColor(color);
+}
+
+void TKalenteriAlarm::chooseEditorFont() {
+    const QFont current = m_diary->editorFont();
+    const QFont font = platform::dialogs().chooseFont(current).value_or(current);
+    for (CalendarPage* page : m_pages)
+        page->applyEditorFont(font);
+}

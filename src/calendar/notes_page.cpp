@@ -1,0 +1,7 @@
+#include "calendar/notes_page.h"
+
+namespace arkivo::calendar {
+
+NotesPage::NotesPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("TabMuistiinpanot"), window) {}
+
+} // namespace arkivo::calendar

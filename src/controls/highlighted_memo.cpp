@@ -1,0 +1,67 @@
+#include "controls/highlighted_memo.h"
+
+#include <QPainter>
+#include <QTextBlock>
+
+namespace arkivo::controls {
+
+HighlightedMemo::HighlightedMemo(const QString& name, QWidget* parent) : QPlainTextEdit(parent) {
+    setObjectName(name);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void HighlightedMemo::setHighlightedLine(int line) {
+    if (line == m_line)
+        return;
+    m_line = line;
+    viewport()->update();
+}
+
+void HighlightedMemo::setFrameColor(const QColor& color) {
+    m_frame = color;
+    viewport()->update();
+}
+
+QColor HighlightedMemo::color() const {
+    return palette().color(QPalette::Base);
+}
+
+void HighlightedMemo::setColor(const QColor& color) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, color);
+    pal.setColor(QPalette::Window, color);
+    setPalette(pal);
+}
+
+QStringList HighlightedMemo::lines() const {
+    const QString text = toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+void HighlightedMemo::setLines(const QStringList& lines) {
+    setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+QRect HighlightedMemo::frameRect() const {
+    if (m_line < 0)
+        return {};
+    const QTextBlock block = document()->findBlockByNumber(m_line);
+    if (!block.isValid())
+        return {};
+    const QRectF r = blockBoundingGeometry(block).translated(contentOffset());
+    return QRect(0, int(r.top()), viewport()->width() - 1, int(r.height()) - 1);
+}
+
+void HighlightedMemo::paintEvent(QPaintEvent* event) {
+    QPlainTextEdit::paintEvent(event);
+    const QRect r = frameRect();
+    if (r.isEmpty())
+        return;
+    QPainter painter(viewport());
+    painter.setPen(QPen(m_frame, 1));
+    painter.drawRect(r);
+}
+
+} // namespace arkivo::controls
