@@ -1,0 +1,179 @@
+#include "calendar/alarms_page.h"
+#include "calendar/dated_alarms.h"
+#include "calendar/reminder.h"
+#include "calendar_fixture.h"
+#include "controls/date_drop_down_edit.h"
+#include "controls/state_controls.h"
+#include "controls/timer.h"
+#include "sound/nuotit.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+using namespace arkivo;
+using namespace arkivo::test;
+using calendar::DatedAlarms;
+
+namespace {
+
+const QString kKey = QStringLiteral("Software\\Arkivo\\Kalenteri");
+const QString kSwitches = QStringLiteral("Software\\Arkivo\\Kalenteri\\Hälytykset");
+const QString kSection = QStringLiteral("Hälytys päällä");
+
+// The control panel's reminder timer and flag, as the panel hands them over.
+class AlarmTest : public CalendarTest {
+protected:
+    void SetUp() override {
+        sound::SetNamedTune(QStringLiteral("Voice"), QStringLiteral("O4N4C"));
+        calendar::setReminderControls(&Timer6, &flag);
+    }
+    void TearDown() override { calendar::setReminderControls(nullptr, nullptr); }
+
+    DatedAlarms* alarms() const { return window->alarms()->alarms(); }
+    QString stored(const QString& name) const { return services.registry.readString(kKey, name); }
+    void storeSlot(int slot, const QDate& date, bool on, const QString& text = {}) {
+        services.registry.writeString(kKey, QStringLiteral("HälyAika%1").arg(slot), date.toString("d.M.yyyy"));
+        services.registry.writeString(kKey, QStringLiteral("Teksti%1").arg(slot), text);
+        services.registry.writeBool(kSwitches, kSection, QStringLiteral("Häly%1").arg(slot), on);
+    }
+    int tunes() const { return int(services.tone.tones().size()); }
+    void chooseInterval(const char* radio) { window->findChild<QRadioButton*>(QString::fromLatin1(radio))->click(); }
+    QDate today() const { return services.clock.now().date(); }
+
+    controls::Timer Timer6{QStringLiteral("Timer6"), 60000, false};
+    controls::CheckBox flag{QStringLiteral("CheckMuistuttaja"), QStringLiteral("Muistutus")};
+};
+
+TEST_F(AlarmTest, SlotDatedTodayFiresWhenSwitchedOn) {
+    create();
+    window->alarms()->memo(3)->setPlainText(QStringLiteral("  Hammaslääkäri\t "));
+    EXPECT_EQ(stored("Teksti3"), QStringLiteral("Hammaslääkäri"));
+    window->alarms()->switchBox(3)->click();
+
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->windowTitle(), QStringLiteral("Kalenterin hälytys - Tänään on 22.5.2002"));
+    EXPECT_FALSE(popup->isReminderLayout());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->activePage(), TKalenteriAlarm::Page::Alarms);
+    EXPECT_EQ(tunes(), 1);
+    EXPECT_FALSE(window->alarms()->switchBox(3)->isChecked());
+    EXPECT_TRUE(alarms()->isRed(3));
+    EXPECT_EQ(window->alarms()->memo(3)->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(stored("HälyAika3"), QStringLiteral("22.5.2002"));
+    EXPECT_EQ(services.registry.value(kSwitches + "\\" + kSection, QStringLiteral("Häly3")), QStringLiteral("0"));
+    EXPECT_FALSE(Timer6.isActive()); // "Ei muistutusta"
+
+    // The next edit makes the text black again; blanks alone are stored empty.
+    window->alarms()->memo(3)->setPlainText(QStringLiteral("   "));
+    EXPECT_FALSE(alarms()->isRed(3));
+    EXPECT_EQ(stored("Teksti3"), QString());
+}
+
+TEST_F(AlarmTest, SlotForTomorrowFiresAfterMidnight) {
+    create();
+    window->alarms()->dateEdit(5)->setDate(today().addDays(1));
+    window->alarms()->switchBox(5)->click();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(alarms()->isWatching(5));
+    alarms()->dayCheck(5); // a tick of its day watch
+    EXPECT_TRUE(alarms()->isOn(5));
+
+    services.clock.set(QDateTime(today().addDays(1), QTime(0, 0, 1)));
+    alarms()->dayCheck(5); // a tick of its day watch
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_FALSE(alarms()->isOn(5));
+    EXPECT_FALSE(alarms()->isWatching(5));
+    EXPECT_EQ(tunes(), 1);
+}
+
+TEST_F(AlarmTest, ArmedSlotsDueAtStartFireOneAfterAnother) {
+    storeSlot(0, QDate(2002, 5, 20), true, QStringLiteral("eilen"));
+    storeSlot(7, QDate(2002, 5, 22), true);
+    storeSlot(9, QDate(2002, 5, 21), false);
+    storeSlot(12, QDate(2002, 6, 1), true);
+    services.registry.writeString(kKey, QStringLiteral("HälyAika4"), QStringLiteral("ei päivä"));
+    storeSlot(15, QDate(2002, 5, 19), true);
+    services.registry.writeString(kKey, QStringLiteral("HälyAika15"), QStringLiteral("32.5.2002"));
+    create();
+
+    EXPECT_EQ(tunes(), 3); // slots 0, 7 and 15 (whose date could not be read: today)
+    EXPECT_TRUE(popup->isVisible());
+    for (int slot : {0, 7, 15}) {
+        EXPECT_FALSE(alarms()->isOn(slot)) << slot;
+        EXPECT_TRUE(alarms()->isRed(slot)) << slot;
+    }
+    EXPECT_EQ(alarms()->date(15), today());
+    EXPECT_EQ(alarms()->date(4), today());
+    EXPECT_EQ(alarms()->text(0), QStringLiteral("eilen"));
+    EXPECT_EQ(alarms()->date(9), QDate(2002, 5, 21));
+    EXPECT_TRUE(alarms()->isOn(12));
+    EXPECT_TRUE(alarms()->isWatching(12));
+    EXPECT_FALSE(alarms()->isWatching(9));
+
+    // The fired slots stay off after a restart, whatever the window's stored values say.
+    window->close();
+    restart();
+    window->show();
+    EXPECT_EQ(tunes(), 3);
+    EXPECT_FALSE(window->alarms()->switchBox(0)->isChecked());
+    EXPECT_TRUE(window->alarms()->switchBox(12)->isChecked());
+}
+
+TEST_F(AlarmTest, ReminderRepeatsAndSurvivesARestart) {
+    create();
+    chooseInterval("Radio3h");
+    window->alarms()->switchBox(1)->click();
+    EXPECT_TRUE(Timer6.isActive());
+    EXPECT_EQ(Timer6.period(), 14400000);
+    EXPECT_FALSE(flag.isChecked()); // pending until acknowledged
+
+    popup->Sulje->click();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(flag.isChecked());
+    EXPECT_TRUE(popup->isReminderLayout());
+
+    calendar::reminderTick();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(popup->windowTitle(), QStringLiteral("Muistuttaja - Tänään on 22.5.2002"));
+    EXPECT_EQ(window->activePage(), TKalenteriAlarm::Page::Alarms);
+    EXPECT_EQ(tunes(), 2);
+    popup->Jatka->click();
+    EXPECT_TRUE(Timer6.isActive());
+
+    // Quit and start again: the pop-up's flag is the panel's stored value.
+    restart();
+    Timer6.setEnabled(false);
+    flag.setChecked(services.registry.readString(QStringLiteral("Software\\Arkivo\\WindowState\\Paneeli\\Koko"),
+                                                 QStringLiteral("CheckMuistuttaja_Checked")) == "True");
+    calendar::resumeReminder();
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(popup->isReminderLayout());
+    EXPECT_EQ(tunes(), 3);
+    EXPECT_TRUE(Timer6.isActive());
+    EXPECT_EQ(Timer6.period(), 14400000);
+
+    popup->Lopeta->click();
+    EXPECT_FALSE(Timer6.isActive());
+    EXPECT_FALSE(flag.isChecked());
+    EXPECT_FALSE(popup->isReminderLayout());
+    calendar::resumeReminder();
+    EXPECT_EQ(tunes(), 3);
+}
+
+TEST_F(AlarmTest, NoReminderChoiceStopsTheTimerAtOnce) {
+    create();
+    chooseInterval("Radio1min");
+    window->alarms()->switchBox(2)->click();
+    EXPECT_EQ(Timer6.period(), 60000);
+    chooseInterval("RadioEiMuistutusta");
+    EXPECT_FALSE(Timer6.isActive());
+    popup->Sulje->click();
+    EXPECT_FALSE(flag.isChecked());
+    EXPECT_FALSE(popup->isReminderLayout());
+}
+
+} // namespace
