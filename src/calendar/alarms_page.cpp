@@ -53,6 +53,10 @@ AlarmsPage::AlarmsPage(TKalenteriAlarm* window)
 AlarmsPage::~AlarmsPage() = default;
 
 void AlarmsPage::build() {
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(0, 0, 677, 28);
+    Image1->setScaledContents(true);
     auto* titles = new QWidget(this);
     titles->setGeometry(0, 30, 677, 20);
     const struct {
@@ -119,9 +123,9 @@ void AlarmsPage::buildReminderSettings() {
                                                  QStringLiteral("Muistuttajan asetukset  F12"), this);
     CollapsePanel1->setToolTip(QStringLiteral("Muistuttaja (Näp:Avaa tai Sulje F12)"));
     CollapsePanel1->setGeometry(400, 2, 270, 22);
-    CollapsePanel1->setOpenHeight(250);
+    CollapsePanel1->setOpenHeight(260);
     auto* group = new QGroupBox(QStringLiteral("Muistuta hälytyksen kuittauksen jälkeen"), CollapsePanel1->contents());
-    group->setGeometry(4, 4, 262, 220);
+    group->setGeometry(4, 4, 262, 228);
     for (int i = 0; i < 8; ++i) {
         auto* radio = new QRadioButton(QString::fromUtf8(kIntervals[i].caption), group);
         radio->setObjectName(QString::fromLatin1(kIntervals[i].name));
@@ -149,6 +153,10 @@ void AlarmsPage::showSlot(int slot) {
     m_memo[slot]->setPalette(pal);
     m_check[slot]->setChecked(m_alarms->isOn(slot));
     m_showing = false;
+}
+
+void AlarmsPage::showBackground(const QPixmap& picture) {
+    Image1->setPixmap(picture);
 }
 
 int AlarmsPage::reminderInterval() const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
 
@@ -37,6 +38,7 @@ public:
 
     void windowActivated() override;
     bool windowKey(QKeyEvent* event) override;
+    void showBackground(const QPixmap& picture) override;
 
     // The chosen reminder interval in ms; 0 for "Ei muistutusta".
     int reminderInterval() const;
@@ -59,6 +61,7 @@ private:
     std::array<QPlainTextEdit*, kSlots> m_memo{};
     std::array<arkivo::controls::CheckBox*, kSlots> m_check{};
     arkivo::controls::CollapsePanel* CollapsePanel1 = nullptr;
+    QLabel* Image1 = nullptr; // the panel's picture
     QRadioButton* RadioEiMuistutusta = nullptr;
     std::array<QRadioButton*, 8> m_radios{};
 };

@@ -43,6 +43,8 @@ public:
     // F10 and F11: the diary's and the week's editors share one colour and one font.
     virtual void applyEditorColor(const QColor& color) { Q_UNUSED(color) }
     virtual void applyEditorFont(const QFont& font) { Q_UNUSED(font) }
+    // The control panel's current background picture, for a page's top strip.
+    virtual void showBackground(const QPixmap& picture) { Q_UNUSED(picture) }
 
 private:
     TKalenteriAlarm* m_window;

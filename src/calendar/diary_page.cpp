@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -61,11 +60,7 @@ void DiaryPage::connectControls() {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
         calendar()->FormKeyDown(&key);
     });
-    for (const auto& [letter, button] :
-         {std::pair{Qt::Key_Y, LEDButton1}, std::pair{Qt::Key_I, LEDButton2}, std::pair{Qt::Key_U, LEDButton3}}) {
-        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | letter), this);
-        connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
-    }
+    // The buttons' own mnemonics (Alt+Y, Alt+I, Alt+U) click them.
 
     connect(SRCheckBox1, &QCheckBox::clicked, this, [this] { scheduleOptionClicked(Schedule::OneHour); });
     connect(SRCheckBox2, &QCheckBox::clicked, this, [this] { scheduleOptionClicked(Schedule::HalfHour); });
@@ -290,8 +285,12 @@ void DiaryPage::AikatauluClick() {
 }
 
 void DiaryPage::TulostaClick() {
+    printText(dayPrintLines(calendar()->selectedDate(), HighlightedMemo1->lines()));
+}
+
+void DiaryPage::printText(const QStringList& lines) {
     RichEdit2->setFont(HighlightedMemo1->font());
-    printLines(RichEdit2, dayPrintLines(calendar()->selectedDate(), HighlightedMemo1->lines()), PageSetupDialog1);
+    printLines(RichEdit2, lines, PageSetupDialog1);
 }
 
 // ---- Colours and fonts -----------------------------------------------------------------------------

@@ -59,6 +59,8 @@ public:
     void TyhjennaClick();
     void AikatauluClick();
     void TulostaClick();
+    // Prints lines through the diary's print buffer and page set-up (the week view prints its week here).
+    void printText(const QStringList& lines);
     void scheduleOptionClicked(Schedule schedule);
     void SRCheckBox4Changed();
     void Timer2Timer();

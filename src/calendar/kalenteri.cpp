@@ -148,6 +148,11 @@ void TKalenteriAlarm::dateChanged() {
 
 void TKalenteriAlarm::refreshPages() {
     refreshCaptions();
+    if (PanelLink* panel = panelLink()) {
+        const QPixmap picture = panel->backgroundPicture();
+        for (CalendarPage* page : m_pages)
+            page->showBackground(picture);
+    }
     m_pages[int(activePage())]->refresh();
 }
 
@@ -186,11 +191,16 @@ void TKalenteriAlarm::opening() {
         page->opening();
     PageControl1->setCurrentIndex(int(Page::Diary));
     // The date is set last, so the day file of today is loaded and shown
-    // after every page has taken its stored settings.
-    if (m_date != now.date())
-        setSelectedDate(now.date());
-    else
-        dateChanged();
+    // after every page has taken its stored settings. A failure here costs
+    // only a beep; the window stays usable.
+    try {
+        if (m_date != now.date())
+            setSelectedDate(now.date());
+        else
+            dateChanged();
+    } catch (const std::exception&) {
+        QApplication::beep();
+    }
     refreshCaptions();
     m_diary->focusContent();
 }

@@ -11,6 +11,9 @@ constexpr int kBarHeight = 22;
 CollapsePanel::CollapsePanel(const QString& name, const QString& caption, QWidget* parent)
     : QWidget(parent), m_bar(new QToolButton(this)), m_contents(new QWidget(this)) {
     setObjectName(name);
+    // Open, it lies over what is under it.
+    setAutoFillBackground(true);
+    m_contents->setAutoFillBackground(true);
     m_bar->setText(caption);
     m_bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_bar->setAutoRaise(false);
@@ -43,8 +46,7 @@ void CollapsePanel::layOut() {
     m_contents->setGeometry(0, kBarHeight, width(), m_openHeight - kBarHeight);
     m_contents->setVisible(!m_collapsed);
     resize(width(), m_collapsed ? kBarHeight : m_openHeight);
-    if (m_collapsed)
-        raise();
+    raise();
 }
 
 } // namespace arkivo::controls

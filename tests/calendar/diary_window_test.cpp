@@ -6,6 +6,7 @@
 
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <unistd.h>
 
 using namespace arkivo;
@@ -183,6 +184,16 @@ TEST_F(DiaryTest, MissingTemplateLeavesTheTextAndNoFrame) {
     services.dialogs.answers.push_back(platform::Dialogs::Answer::Yes);
     box("SRCheckBox1")->click();
     EXPECT_EQ(editor()->lineCount(), 24);
+}
+
+TEST_F(DiaryTest, PrintsTheDayUnderItsHeader) {
+    editor()->setPlainText(QStringLiteral("klo 9 kokous\nklo 12 lounas"));
+    diary()->TulostaClick();
+    EXPECT_EQ(services.dialogs.log.mid(services.dialogs.log.size() - 2), (QStringList{"pagesetup", "print"}));
+    const auto* buffer = window->findChild<QTextEdit*>(QStringLiteral("RichEdit2"));
+    EXPECT_EQ(buffer->toPlainText(), QStringLiteral("*** 22.5.2002, keskiviikko ***\n") +
+                                         QString(25, QLatin1Char(' ')) +
+                                         QStringLiteral("\nklo 9 kokous\nklo 12 lounas"));
 }
 
 TEST_F(DiaryTest, SettingsSurviveARestart) {
