@@ -94,6 +94,9 @@ void DiaryPage::buildDay(QWidget* page) {
     GroupBox5 = new QGroupBox(QStringLiteral("Vaihda päivämäärää"), Panel24);
     GroupBox5->setObjectName(QStringLiteral("GroupBox5"));
     GroupBox5->setGeometry(4, 2, 270, 90);
+    // Its own colour, so that a chosen one (kept with the window) shows.
+    GroupBox5->setAutoFillBackground(true);
+    GroupBox5->setPalette(Panel24->palette());
     struct DateButton {
         SpeedButton** button;
         const char* name;
