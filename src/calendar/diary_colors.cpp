@@ -4,13 +4,15 @@
 
 #include "calendar/diary_page.h"
 #include "controls/led_button.h"
+#include "controls/oval_button.h"
 #include "controls/speed_button.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QPushButton>
+#include <QTimer>
 
 namespace arkivo::calendar {
 
@@ -26,6 +28,10 @@ void setFontColor(QWidget* w, const QColor& color) {
 void setBackground(QWidget* w, const QColor& color) {
     if (auto* led = qobject_cast<controls::LedButton*>(w)) {
         led->setColor(color);
+        return;
+    }
+    if (auto* oval = qobject_cast<controls::OvalButton*>(w)) {
+        oval->setColor(color);
         return;
     }
     w->setAutoFillBackground(true);
@@ -84,9 +90,20 @@ void DiaryPage::buildColors() {
     new ClickFilter(Panel24, QEvent::MouseButtonPress, [this, diaryButtons] {
         pickColor(Panel24, QList<QWidget*>{StaticText1, GroupBox5, Panel27} + diaryButtons, false);
     });
-    connect(OvalButton1, &QPushButton::clicked, this, [this] { pickColor(OvalButton1, {}, false); });
-    new ClickFilter(OvalButton1, QEvent::MouseButtonDblClick, [this] {
-        setBackground(OvalButton1, QColor(0xC0, 0xC0, 0xC0));
+    // The click waits out the double-click time, so that a double click
+    // resets the colours without a colour dialog coming up in between.
+    auto* pending = new QTimer(OvalButton1);
+    pending->setSingleShot(true);
+    pending->setInterval(QApplication::doubleClickInterval());
+    connect(OvalButton1, &controls::OvalButton::clicked, pending, qOverload<>(&QTimer::start));
+    connect(pending, &QTimer::timeout, this, [this] {
+        const std::optional<QColor> chosen = platform::dialogs().chooseColor(OvalButton1->color());
+        if (chosen)
+            OvalButton1->setColor(*chosen);
+    });
+    connect(OvalButton1, &controls::OvalButton::doubleClicked, this, [this, pending] {
+        pending->stop();
+        OvalButton1->setColor(QColor(0xC0, 0xC0, 0xC0));
         setFontColor(OvalButton1, Qt::black);
     });
 }

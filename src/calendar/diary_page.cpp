@@ -8,6 +8,7 @@
 #include "controls/date_drop_down_edit.h"
 #include "controls/highlighted_memo.h"
 #include "controls/led_button.h"
+#include "controls/oval_button.h"
 #include "controls/speed_button.h"
 #include "controls/state_controls.h"
 #include "controls/timer.h"
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextEdit>

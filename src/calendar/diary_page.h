@@ -4,7 +4,6 @@
 #include "calendar/day_schedule.h"
 
 class QLabel;
-class QPushButton;
 class QTabWidget;
 class QTextEdit;
 
@@ -13,6 +12,7 @@ class CheckBox;
 class DateDropDownEdit;
 class HighlightedMemo;
 class LedButton;
+class OvalButton;
 class SpeedButton;
 class Timer;
 } // namespace arkivo::controls
@@ -105,7 +105,7 @@ private:
     QLabel* Label9 = nullptr;  // day number
     QLabel* Label10 = nullptr; // weekday name
     QLabel* Label12 = nullptr; // month name
-    QPushButton* OvalButton1 = nullptr;
+    arkivo::controls::OvalButton* OvalButton1 = nullptr;
     QLabel* StaticText1 = nullptr; // week text
     arkivo::controls::LedButton* LEDButton1 = nullptr;
     arkivo::controls::LedButton* LEDButton2 = nullptr;

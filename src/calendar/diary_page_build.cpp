@@ -9,6 +9,7 @@
 #include "controls/date_drop_down_edit.h"
 #include "controls/highlighted_memo.h"
 #include "controls/led_button.h"
+#include "controls/oval_button.h"
 #include "controls/speed_button.h"
 #include "controls/state_controls.h"
 #include "controls/timer.h"
@@ -16,7 +17,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -131,12 +131,9 @@ void DiaryPage::buildDay(QWidget* page) {
     Label12 = label(QStringLiteral("Label12"), 16, Panel24);
     Label12->setGeometry(410, 8, 150, 30);
     Label12->setCursor(Qt::PointingHandCursor);
-    OvalButton1 = new QPushButton(Panel24);
-    OvalButton1->setObjectName(QStringLiteral("OvalButton1"));
+    OvalButton1 = new controls::OvalButton(QStringLiteral("OvalButton1"), Panel24);
     OvalButton1->setGeometry(566, 8, 100, 30);
     OvalButton1->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
-    OvalButton1->setAutoFillBackground(true);
-    OvalButton1->setStyleSheet(QStringLiteral("QPushButton { border-radius: 15px; border: 1px solid gray; }"));
     StaticText1 = label(QStringLiteral("StaticText1"), 12, Panel24);
     StaticText1->setGeometry(410, 48, 256, 30);
     StaticText1->setAutoFillBackground(true);

@@ -196,6 +196,23 @@ TEST_F(DiaryTest, PrintsTheDayUnderItsHeader) {
                                          QStringLiteral("\nklo 9 kokous\nklo 12 lounas"));
 }
 
+TEST_F(DiaryTest, EditorColourAndFontFromF10AndF11AreKept) {
+    services.dialogs.colors.push_back(QColor(Qt::yellow));
+    key(Qt::Key_F10);
+    EXPECT_EQ(editor()->color(), QColor(Qt::yellow));
+    services.dialogs.colors.push_back(std::nullopt); // cancelled: the colour stays
+    key(Qt::Key_F10);
+    EXPECT_EQ(editor()->color(), QColor(Qt::yellow));
+    services.dialogs.fonts.push_back(QFont(QStringLiteral("Liberation Mono"), 14));
+    key(Qt::Key_F11);
+    EXPECT_EQ(editor()->font().pointSize(), 14);
+    window->close();
+    restart();
+    window->show();
+    EXPECT_EQ(editor()->color(), QColor(Qt::yellow));
+    EXPECT_EQ(editor()->font().pointSize(), 14);
+}
+
 TEST_F(DiaryTest, SettingsSurviveARestart) {
     box("SRCheckBox1")->click();
     box("SRCheckBox4")->click();
