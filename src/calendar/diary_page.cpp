@@ -217,7 +217,8 @@ void DiaryPage::Timer4Timer() {
 }
 
 void DiaryPage::Timer5Timer() {
-    const int hour = platform::clock().now().time().hour();
+    // With the frame hidden the editor never scrolls by itself, whoever started the timer.
+    const int hour = SRCheckBox4->isChecked() ? -1 : platform::clock().now().time().hour();
     for (const Schedule s : {Schedule::HalfHour, Schedule::QuarterHour, Schedule::OneHour})
         if (optionBox(s)->isChecked() && hour > scrollThresholdHour(s))
             HighlightedMemo1->verticalScrollBar()->setValue(HighlightedMemo1->verticalScrollBar()->maximum());

@@ -4,6 +4,7 @@
 #include "controls/state_controls.h"
 #include "controls/timer.h"
 
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -161,6 +162,10 @@ TEST_F(DiaryTest, FrameFollowsTheScheduleAndTheClock) {
     EXPECT_TRUE(diary()->Timer4->isActive());
     diary()->Timer4Timer();
     EXPECT_EQ(editor()->highlightedLine(), 32);
+    // After noon the 15-minute day scrolls to its end.
+    editor()->verticalScrollBar()->setValue(0);
+    diary()->Timer5Timer();
+    EXPECT_GT(editor()->verticalScrollBar()->value(), 0);
     // While its option is off, a frame timer does nothing and runs on.
     diary()->Timer2->setEnabled(true);
     diary()->Timer2Timer();
@@ -172,6 +177,12 @@ TEST_F(DiaryTest, FrameFollowsTheScheduleAndTheClock) {
     EXPECT_EQ(box("SRCheckBox4")->text(), QStringLiteral("Älä &näytä rivin korostusta"));
     EXPECT_EQ(editor()->frameColor(), editor()->color());
     EXPECT_FALSE(diary()->Timer5->isActive());
+    // A date change starts the scroll timer, but the hidden frame keeps the editor still.
+    window->setSelectedDate(QDate(2002, 5, 23));
+    window->setSelectedDate(QDate(2002, 5, 22));
+    editor()->verticalScrollBar()->setValue(0);
+    diary()->Timer5Timer();
+    EXPECT_EQ(editor()->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(DiaryTest, MissingTemplateLeavesTheTextAndNoFrame) {
