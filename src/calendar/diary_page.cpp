@@ -289,6 +289,20 @@ void DiaryPage::TulostaClick() {
     printText(dayPrintLines(calendar()->selectedDate(), HighlightedMemo1->lines()));
 }
 
+void DiaryPage::printWeek() {
+    const QDate date = calendar()->selectedDate();
+    const QDate monday = date.addDays(1 - date.dayOfWeek());
+    QList<std::pair<QString, QStringList>> days;
+    for (int i = 0; i < 7; ++i) {
+        const QDate day = monday.addDays(i);
+        QString name = fi::dayName(day.dayOfWeek());
+        name[0] = name[0].toUpper();
+        days.append({name + QLatin1Char(' ') + fi::shortDate(day),
+                     DayDocument::readLines(m_document->path(DayDocument::dayKey(day))).value_or(QStringList())});
+    }
+    printText(weekPrintLines(days));
+}
+
 void DiaryPage::printText(const QStringList& lines) {
     RichEdit2->setFont(HighlightedMemo1->font());
     printLines(RichEdit2, lines, PageSetupDialog1);

@@ -61,6 +61,8 @@ public:
     void TulostaClick();
     // Prints lines through the diary's print buffer and page set-up (the week view prints its week here).
     void printText(const QStringList& lines);
+    // The week of the selected date from its day files, each day under "Maanantai 20.5.2002" and so on.
+    void printWeek();
     void scheduleOptionClicked(Schedule schedule);
     void SRCheckBox4Changed();
     void Timer2Timer();

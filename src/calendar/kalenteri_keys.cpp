@@ -93,6 +93,11 @@ bool TKalenteriAlarm::FormKeyDown(QKeyEvent* event) {
     for (CalendarPage* page : m_pages)
         if (page->windowKey(event))
             return true;
+    // Ctrl+T prints the week even where no week view takes it.
+    if (mods == Qt::ControlModifier && key == Qt::Key_T) {
+        m_diary->printWeek();
+        return true;
+    }
     return false;
 }
 

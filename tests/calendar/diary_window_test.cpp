@@ -202,9 +202,21 @@ TEST_F(DiaryTest, PrintsTheDayUnderItsHeader) {
     diary()->TulostaClick();
     EXPECT_EQ(services.dialogs.log.mid(services.dialogs.log.size() - 2), (QStringList{"pagesetup", "print"}));
     const auto* buffer = window->findChild<QTextEdit*>(QStringLiteral("RichEdit2"));
-    EXPECT_EQ(buffer->toPlainText(), QStringLiteral("*** 22.5.2002, keskiviikko ***\n") +
-                                         QString(25, QLatin1Char(' ')) +
+    const QString blanks(25, QLatin1Char(' '));
+    EXPECT_EQ(buffer->toPlainText(), QStringLiteral("*** 22.5.2002, keskiviikko ***\n") + blanks +
                                          QStringLiteral("\nklo 9 kokous\nklo 12 lounas"));
+
+    // Ctrl+T: Monday to Sunday from the day files, a blank line between days.
+    write(dayFile("20020526"), "sunnuntai\r\n");
+    key(Qt::Key_T, Qt::ControlModifier);
+    const QStringList week = buffer->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(week.size(), 7 * 2 + 6 + 3);
+    EXPECT_EQ(week[0], QStringLiteral("*** Maanantai 20.5.2002 ***"));
+    EXPECT_EQ(week[1], blanks);
+    EXPECT_EQ(week[2], blanks);
+    EXPECT_EQ(week[6], QStringLiteral("*** Keskiviikko 22.5.2002 ***"));
+    EXPECT_EQ(week[8], QStringLiteral("klo 9 kokous"));
+    EXPECT_EQ(week.last(), QStringLiteral("sunnuntai"));
 }
 
 TEST_F(DiaryTest, EditorColourAndFontFromF10AndF11AreKept) {
