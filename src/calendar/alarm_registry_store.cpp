@@ -37,8 +37,6 @@ bool AlarmRegistryStore::isOn(int slot) const {
 
 void AlarmRegistryStore::setOn(int slot, bool on) {
     platform::registry().writeBool(kSwitchKey, kSwitchSection, name("Häly", slot), on);
-    platform::registry().writeString(kKey + QStringLiteral("\\Mitat"), QStringLiteral("CheckBox%1_Checked").arg(slot),
-                                     on ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 } // namespace arkivo::calendar

@@ -6,10 +6,7 @@ namespace arkivo::calendar {
 
 // The slots in the registry: "Teksti<i>" and "HälyAika<i>" under
 // "Software\Arkivo\Kalenteri", the switches "Häly<i>" in the section
-// "Hälytys päällä" of "Software\Arkivo\Kalenteri\Hälytykset". A switch is
-// also written to the calendar's own stored value "CheckBox<i>_Checked"
-// (section "Mitat"), so that restoring the window's values on a later show
-// never switches back on a slot that has fired since.
+// "Hälytys päällä" of "Software\Arkivo\Kalenteri\Hälytykset".
 class AlarmRegistryStore final : public AlarmStore {
 public:
     QString text(int slot) const override;

@@ -2,6 +2,7 @@
 
 #include "calendar/alarm_registry_store.h"
 #include "calendar/dated_alarms.h"
+#include "calendar/kalenteri.h"
 #include "calendar/reminder.h"
 #include "controls/collapse_panel.h"
 #include "controls/date_drop_down_edit.h"
@@ -48,6 +49,9 @@ AlarmsPage::AlarmsPage(TKalenteriAlarm* window)
     buildReminderSettings();
     connect(m_alarms, &DatedAlarms::slotChanged, this, &AlarmsPage::showSlot);
     connect(m_alarms, &DatedAlarms::firing, this, [](int) { alarmFiring(); });
+    // The switches are also among the window's stored values, which are
+    // restored at every show: kept in step, a fired slot never comes back on.
+    connect(m_alarms, &DatedAlarms::switchChanged, this, [this] { calendar()->saveStoredValues(); });
 }
 
 AlarmsPage::~AlarmsPage() = default;

@@ -87,6 +87,7 @@ void DatedAlarms::setSwitch(int slot, bool on) {
     storeDate(slot);
     m_store.setOn(slot, on);
     emit slotChanged(slot);
+    emit switchChanged(slot);
     if (m_today() >= m_slots[slot].date)
         dayCheck(slot);
 }

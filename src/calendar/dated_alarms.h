@@ -65,6 +65,7 @@ public:
 
 signals:
     void slotChanged(int slot);
+    void switchChanged(int slot);
     void firing(int slot);
 
 private:

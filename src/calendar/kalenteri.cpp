@@ -160,6 +160,10 @@ void TKalenteriAlarm::pageChanged() {
     refreshPages();
 }
 
+void TKalenteriAlarm::saveStoredValues() {
+    FormStorage1->save();
+}
+
 void TKalenteriAlarm::showOnAlarms() {
     if (isMinimized())
         showNormal();

@@ -73,6 +73,9 @@ public:
     arkivo::calendar::DiaryPage* diary() const { return m_diary; }
     arkivo::calendar::AlarmsPage* alarms() const { return m_alarms; }
 
+    // Writes the stored values of section "Mitat" now.
+    void saveStoredValues();
+
     // Shows the window (with its opening) on the alarm page: a firing or a reminder.
     void showOnAlarms();
 

@@ -97,6 +97,10 @@ TEST_F(AlarmTest, ArmedSlotsDueAtStartFireOneAfterAnother) {
     services.registry.writeString(kKey, QStringLiteral("HälyAika4"), QStringLiteral("ei päivä"));
     storeSlot(15, QDate(2002, 5, 19), true);
     services.registry.writeString(kKey, QStringLiteral("HälyAika15"), QStringLiteral("32.5.2002"));
+    // The window's own copy of the switches, as the last run left them.
+    for (int slot : {0, 7, 12, 15})
+        services.registry.writeString(kKey + QStringLiteral("\\Mitat"), QStringLiteral("CheckBox%1_Checked").arg(slot),
+                                      QStringLiteral("True"));
     create();
 
     EXPECT_EQ(tunes(), 3); // slots 0, 7 and 15 (whose date could not be read: today)
@@ -113,7 +117,11 @@ TEST_F(AlarmTest, ArmedSlotsDueAtStartFireOneAfterAnother) {
     EXPECT_TRUE(alarms()->isWatching(12));
     EXPECT_FALSE(alarms()->isWatching(9));
 
-    // The fired slots stay off after a restart, whatever the window's stored values say.
+    // The fired slots stay off when the window shows again and after a restart.
+    window->close();
+    window->show();
+    EXPECT_EQ(tunes(), 3);
+    EXPECT_FALSE(alarms()->isOn(0));
     window->close();
     restart();
     window->show();
