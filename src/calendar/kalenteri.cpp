@@ -20,6 +20,7 @@
 #include <QHideEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 
 using namespace arkivo;
@@ -77,6 +78,12 @@ void TKalenteriAlarm::build() {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(rect());
+    // The small tab font of the program's other pages, so that the active
+    // page's long caption and the six short ones fit the window's width.
+    QFont tabFont = PageControl1->tabBar()->font();
+    tabFont.setPointSize(8);
+    PageControl1->tabBar()->setFont(tabFont);
+    PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px; }"));
     m_diary = new calendar::DiaryPage(this);
     m_alarms = new calendar::AlarmsPage(this);
     m_pages = {m_diary,  new calendar::WeekPage(this),  new calendar::MonthPage(this),    new calendar::YearPage(this),
