@@ -5,7 +5,7 @@
 #include "controls/timer.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
-#include "settings/app_link.h"
+#include "settings/panel_link.h"
 #include "sound/kaiutin.h"
 
 #include <stdexcept>
@@ -35,7 +35,7 @@ AlarmHost windowHost() {
     host.beep = defaultBeep;
     host.indicator = [](int image, bool visible) {
         if (PanelLink* link = panelLink())
-            link->setAlarmIndicator(image, visible);
+            link->setAlarmIndicator(AlarmIndicator(image), visible);
     };
     host.error = [](const QString& text) { platform::dialogs().error(text); };
     return host;

@@ -9,11 +9,11 @@
 #include "controls/speed_button.h"
 #include "controls/timer.h"
 #include "platform/program_folder.h"
-#include "settings/app_link.h"
 #include "settings/form_storage.h"
+#include "settings/panel_link.h"
+#include "settings/tool_window.h"
 
 #include <QLabel>
-#include <QScreen>
 #include <QShortcut>
 
 namespace {
@@ -44,6 +44,11 @@ TKello::TKello(QWidget* parent) : QWidget(parent) {
     m_alarm = new alarms::ThreeStepAlarm(alarms::AlarmOwner::alarmClock(), alarms::windowHost(), this);
     build();
     buildMenus();
+    attachToolWindow(
+        this,
+        {.helpNow =
+             [this] { return m_ajastin->isVisible() ? QStringLiteral("Ajastin") : QStringLiteral("Herätyskello"); },
+         .picture = [this](const QPixmap& picture) { Image1->setPixmap(picture); }});
 
     QStringList stored = {QStringLiteral("AlarmComingUpCheckBox.Font"), QStringLiteral("AlarmDatePicker.Color"),
                           QStringLiteral("AlarmTimePicker.Color"), QStringLiteral("ProPanel1.Color")};
@@ -72,8 +77,6 @@ void TKello::build() {
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
     setCursor(Qt::OpenHandCursor);
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
 
     ProPanel1 = new controls::BevelPanel(QStringLiteral("ProPanel1"), this);
     ProPanel1->setGeometry(0, 0, kWidth, kHeight);
@@ -161,12 +164,16 @@ void TKello::startUp() {
 
 void TKello::applyChimeMarks() {
     // The panel's three marks act as one choice, so at most one chime runs.
+    // The panel runs this at each activation, the marks read in the order
+    // "none", sound 1, sound 2, so the later one wins should stored marks
+    // ever disagree.
     PanelLink* link = panelLink();
     if (!link)
         return;
-    const bool none = link->markChecked(QStringLiteral("Einimerkki1"));
-    const bool big = !none && link->markChecked(QStringLiteral("AlarmIso"));
-    const bool small = !none && !big && link->markChecked(QStringLiteral("nimerkkitasatunnein1"));
+    const bool big = link->markChecked(PanelMark::ChimeSound2);
+    const bool small = !big && link->markChecked(PanelMark::ChimeSound1);
+    if (!big && !small && !link->markChecked(PanelMark::NoChime))
+        return; // no choice at all: the timers stay as they are
     TimerTasaTuntiIso->setEnabled(big);
     TimerTasaTuntiPieni->setEnabled(small);
 }

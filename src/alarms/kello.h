@@ -70,14 +70,11 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void build();
     void buildMenus();
     void startUp();
-    void copyBackground();
 
     arkivo::controls::BevelPanel* ProPanel1 = nullptr;
     QWidget* m_toolbar = nullptr;

@@ -13,18 +13,19 @@
 #include "controls/dot_matrix_display.h"
 #include "controls/timer.h"
 #include "platform/clock.h"
-#include "platform/help.h"
 #include "platform/services.h"
-#include "settings/app_link.h"
+#include "settings/tool_window.h"
 #include "sound/nuotit.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 
 using namespace arkivo;
 
 void TKello::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (isMinimiseOrRestore(event))
+        return; // a restore keeps the page and the pickers as the user left them
     // The stored chime states were just restored; the panel's marks have the last word.
     applyChimeMarks();
     resize(width(), 421);
@@ -36,38 +37,12 @@ void TKello::showEvent(QShowEvent* event) {
     Timer3->setEnabled(true);
     if (!m_alarm->switchOn())
         m_alarm->setMoment(platform::clock().now());
-    copyBackground();
-    QWidget::showEvent(event);
-}
-
-void TKello::copyBackground() {
-    PanelLink* link = panelLink();
-    if (!link)
-        return;
-    const QPixmap picture = link->backgroundPicture();
-    if (!picture.isNull())
-        Image1->setPixmap(picture);
 }
 
 void TKello::closeEvent(QCloseEvent* event) {
     Timer3->setEnabled(false);
     m_ajastin->windowClosed();
     QWidget::closeEvent(event);
-}
-
-bool TKello::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
-        if (PanelLink* link = panelLink())
-            link->setHandleGrey();
-    return QWidget::event(event);
-}
-
-void TKello::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        platform::help().show(m_ajastin->isVisible() ? QStringLiteral("Ajastin") : QStringLiteral("Herätyskello"));
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void TKello::Timer3Timer() {

@@ -15,11 +15,11 @@
 #include "platform/clock.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
-#include "settings/app_link.h"
 #include "settings/form_storage.h"
+#include "settings/panel_link.h"
+#include "settings/tool_window.h"
 
 #include <QLabel>
-#include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -55,6 +55,8 @@ Muistilappu::Muistilappu(Which which, QWidget* parent) : QWidget(parent), m_whic
     });
     build();
     buildMenus();
+    attachToolWindow(this, {.help = QStringLiteral("Muistilaput"),
+                            .picture = [this](const QPixmap& picture) { Image1->setPixmap(picture); }});
     attachStorage();
     startUp();
 }
@@ -62,8 +64,6 @@ Muistilappu::Muistilappu(Which which, QWidget* parent) : QWidget(parent), m_whic
 void Muistilappu::build() {
     resize(kWidth, kHeight);
     setCursor(Qt::PointingHandCursor);
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
     buildHeader();
 
     const int headerHeight = Panel2->height();
@@ -210,7 +210,7 @@ void Muistilappu::startUp() {
     // Checked even when a step above failed: a note out of service must not stay usable.
     if (m_which == Which::Second)
         if (PanelLink* link = panelLink())
-            if (link->markChecked(QStringLiteral("ml1klopvmklocdkallas1")))
+            if (link->markChecked(PanelMark::LayoutWithoutNote2))
                 takeOutOfService();
 }
 

@@ -15,14 +15,13 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
-#include "settings/app_link.h"
+#include "settings/tool_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -227,34 +226,16 @@ void Muistilappu::PrintClick() {
 }
 
 void Muistilappu::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (isMinimiseOrRestore(event))
+        return; // a restore keeps the page and the pickers as the user left them
     PageControl1->setCurrentIndex(0);
     m_clockTimer->setEnabled(true);
     if (!m_alarm->switchOn())
         m_alarm->setMoment(platform::clock().now());
-    if (PanelLink* link = panelLink()) {
-        const QPixmap picture = link->backgroundPicture();
-        if (!picture.isNull())
-            Image1->setPixmap(picture);
-    }
-    QWidget::showEvent(event);
 }
 
 void Muistilappu::closeEvent(QCloseEvent* event) {
     m_clockTimer->setEnabled(false);
     QWidget::closeEvent(event);
-}
-
-void Muistilappu::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        alarms::showHelp(QStringLiteral("Muistilaput"));
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-bool Muistilappu::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
-        if (PanelLink* link = panelLink())
-            link->setHandleGrey();
-    return QWidget::event(event);
 }

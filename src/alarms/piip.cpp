@@ -3,9 +3,8 @@
 #include "alarms/kello.h"
 #include "controls/blinking_led.h"
 #include "controls/kam_button.h"
-#include "settings/app_link.h"
+#include "settings/tool_window.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -50,6 +49,7 @@ TPiip::TPiip(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Wi
     connect(SammutaButton, &QAbstractButton::clicked, this, &TPiip::SammutaButtonClick);
     connect(SammutaButton, &arkivo::controls::KamButton::hovered, this, &TPiip::SammutaButtonMouseEnter);
 
+    arkivo::attachToolWindow(this, {.centre = false});
     g_piip = this;
 }
 
@@ -94,11 +94,4 @@ void TPiip::paintEvent(QPaintEvent*) {
     p.setPen(QColor(Qt::darkGray));
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
-}
-
-bool TPiip::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
-        if (arkivo::PanelLink* link = arkivo::panelLink())
-            link->setHandleGrey();
-    return QWidget::event(event);
 }

@@ -6,16 +6,15 @@
 #include "controls/shadow_label.h"
 #include "platform/help.h"
 #include "platform/services.h"
-#include "settings/app_link.h"
 #include "settings/form_storage.h"
+#include "settings/panel_link.h"
+#include "settings/tool_window.h"
 #include "sound/nuotit.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegion>
-#include <QScreen>
 
 using namespace arkivo;
 
@@ -51,8 +50,6 @@ TTietoja::TTietoja(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     const QRegion outer(0, 0, w, h, QRegion::Ellipse);
     const QRegion inner(w / 3, h / 3, 4 * (w / 6) - w / 3, 4 * (h / 6) - h / 3, QRegion::Ellipse);
     setMask(outer.subtracted(inner));
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(w / 2, h / 2));
 
     Label1 = text(this, QStringLiteral("Label1"), QStringLiteral("Arkivo"), {100, 22, 149, 32}, 24);
     Label2 = text(this, QStringLiteral("Label2"), QStringLiteral("v3.0"), {130, 56, 89, 20}, 14);
@@ -104,6 +101,7 @@ TTietoja::TTietoja(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
         this->close();
     });
 
+    attachToolWindow(this, {.help = QStringLiteral("Sisällys")});
     auto* storage = new settings::FormStorage(
         this, QStringLiteral("Software\\Arkivo\\WindowState\\Tietoja"), QStringLiteral("Paikka"), true,
         {QStringLiteral("RxClock1.Color"), QStringLiteral("RxClock1.Font"), QStringLiteral("Label1.Font"),
@@ -125,13 +123,6 @@ void TTietoja::RxClock1Click() {
 void TTietoja::RxClock1DblClick() {
     RxClock1->setColor(Qt::black);
     setTextColor(Qt::white);
-}
-
-bool TTietoja::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
-        if (PanelLink* panel = panelLink())
-            panel->setHandleGrey();
-    return QWidget::event(event);
 }
 
 bool TTietoja::eventFilter(QObject* watched, QEvent* event) {

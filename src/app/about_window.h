@@ -24,7 +24,6 @@ public:
     void RxClock1DblClick();
 
 protected:
-    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

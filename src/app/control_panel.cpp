@@ -1,5 +1,6 @@
 #include "app/control_panel.h"
 
+#include "alarms/kello.h"
 #include "app/about_window.h"
 #include "app/panel_layout.h"
 #include "calendar/reminder.h"
@@ -23,16 +24,17 @@
 #include "platform/services.h"
 #include "platform/wave_volume.h"
 #include "settings/form_storage.h"
+#include "settings/tool_window.h"
 #include "sound/nuotit.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QSocketNotifier>
+#include <QSystemTrayIcon>
 #include <QTimer>
-#include <QToolTip>
+#include <QWindow>
 
 using namespace arkivo;
 
@@ -54,11 +56,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     setToolTip(QStringLiteral("Valikko avautuu hiiren oikean puoleisella näppäimellä!"));
     m_calendarDate = platform::clock().now().date();
 
-    // Hints for the whole program: light yellow ($80FFFF), shown for 5 s.
-    QPalette tips = QToolTip::palette();
-    tips.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0x80));
-    tips.setColor(QPalette::ToolTipText, Qt::black);
-    QToolTip::setPalette(tips);
+    installProgramHints();
 
     buildControls();
     buildHiddenState();
@@ -66,9 +64,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWind
     buildMenus();
     buildTrayIcons();
     connectControls();
-    for (QWidget* w : findChildren<QWidget*>())
-        w->setToolTipDuration(5000);
-    setToolTipDuration(5000);
 
     // The very first start puts the bar at the screen's centre; a stored place wins.
     if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -129,16 +124,21 @@ bool TForm1::markChecked(const QString& name) const {
     return m && m->isChecked();
 }
 
-void TForm1::setMarkChecked(const QString& name, bool on) {
-    if (controls::MarkAction* m = mark(name)) {
+bool TForm1::markChecked(PanelMark which) const {
+    return markChecked(markName(which));
+}
+
+void TForm1::setMarkChecked(PanelMark which, bool on) {
+    if (controls::MarkAction* m = mark(markName(which))) {
         m->setCheckable(true);
         m->setChecked(on);
     }
 }
 
-void TForm1::setAlarmIndicator(int image, bool visible) {
-    if (image >= 3 && image <= 5)
-        m_indicators[image - 3]->setVisible(visible);
+void TForm1::setAlarmIndicator(AlarmIndicator indicator, bool visible) {
+    const int i = int(indicator) - int(AlarmIndicator::Note1);
+    if (i >= 0 && i < m_indicators.size())
+        m_indicators[i]->setVisible(visible);
 }
 
 void TForm1::setHandleGrey() {
@@ -150,9 +150,11 @@ void TForm1::setHandleNavy() {
 }
 
 QPixmap TForm1::backgroundPicture() const {
-    for (const controls::ImageBox* image : m_backgrounds)
-        if (!image->isHidden())
-            return image->picture();
+    // The list runs from the bottom of the stack up: the last visible one is
+    // the one the bar shows ("Kulta" covers "Kromi" by default).
+    for (auto it = m_backgrounds.crbegin(); it != m_backgrounds.crend(); ++it)
+        if (!(*it)->isHidden())
+            return (*it)->picture();
     return {};
 }
 
@@ -202,7 +204,7 @@ void TForm1::showTimeCheck() {
 
 void TForm1::checkClockNow() {
     // The time window starts its query when it finds this item checked.
-    setMarkChecked(QStringLiteral("Tarkistakellointernetist1"), true);
+    setMarkChecked(PanelMark::CheckClockNow, true);
     app::showTool(m_tools.timeCheck);
 }
 
@@ -227,11 +229,19 @@ void TForm1::showSettings() {
 
 void TForm1::hidePanel() {
     setHandleGrey();
+    // Without a tray to bring it back from, a hidden bar would be lost for the run.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        showMinimized();
+        return;
+    }
     hide();
 }
 
 void TForm1::showPanel() {
-    show();
+    if (isMinimized())
+        showNormal();
+    else
+        show();
     raise();
     activateWindow();
 }
@@ -248,7 +258,7 @@ void TForm1::closeProgram() {
 }
 
 void TForm1::lockNow(bool restore) {
-    if (markChecked(QStringLiteral("Lukitus"))) {
+    if (markChecked(PanelMark::NoPassword)) {
         platform::dialogs().message(
             QStringLiteral("Salasanaa ei ole tietokoneen muistissa!! Pikalukitus toimii vasta sitten, kun salasana "
                            "on kirjoitettu. Käy lisäämässä oma salasanasi Näytönlukitsijan Asetukset-sivulla."),
@@ -291,7 +301,10 @@ int TForm1::currentLayout() const {
 void TForm1::applyLayout(int number) {
     const app::Layout& l = app::layout(number);
     for (int i = 0; i < 10; ++i)
-        setMarkChecked(app::layoutMarks()[i], i + 1 == l.number);
+        if (controls::MarkAction* m = mark(app::layoutMarks()[i])) {
+            m->setCheckable(true);
+            m->setChecked(i + 1 == l.number);
+        }
     for (const QString& item : l.hiddenItems)
         mark(item)->setVisible(false);
 
@@ -417,7 +430,7 @@ void TForm1::FormShow() {
         Timer2->setEnabled(true);
         setFixedSize(app::layout(currentLayout()).width, height());
         calendar::resumeReminder();
-        if (markChecked(QStringLiteral("Lukitaan")) && markChecked(QStringLiteral("Varmistus")))
+        if (markChecked(PanelMark::LockAtStart) && markChecked(PanelMark::LockPending))
             app::showTool(m_tools.locker);
     } catch (const std::exception&) {
         // Show handling stops silently at the first error and keeps what was done.
@@ -426,53 +439,35 @@ void TForm1::FormShow() {
 
 void TForm1::FormActivate() {
     setHandleNavy();
-    if (m_tools.alarmClock) {
-        auto* pieni = m_tools.alarmClock->findChild<QTimer*>(QStringLiteral("TimerTasaTuntiPieni"));
-        auto* iso = m_tools.alarmClock->findChild<QTimer*>(QStringLiteral("TimerTasaTuntiIso"));
-        auto set = [](QTimer* t, bool on) {
-            if (t && on != t->isActive())
-                on ? t->start() : t->stop();
-        };
-        if (markChecked(QStringLiteral("Einimerkki1"))) {
-            set(pieni, false);
-            set(iso, false);
-        }
-        if (markChecked(QStringLiteral("nimerkkitasatunnein1"))) {
-            set(pieni, true);
-            set(iso, false);
-        }
-        if (markChecked(QStringLiteral("AlarmIso"))) {
-            set(iso, true);
-            set(pieni, false);
-        }
-    }
+    if (TKello* kello = m_tools.alarmClock)
+        kello->applyChimeMarks();
     if (m_firstActivation) {
         m_firstActivation = false;
-        if (markChecked(QStringLiteral("Ohjelmankynnistyspienennys")) && markChecked(QStringLiteral("LukitaanEi"))) {
+        if (markChecked(PanelMark::StartMinimised) && markChecked(PanelMark::NoLockAtStart)) {
             minimiseApplication();
             return;
         }
     }
-    if (QWidget* settings = m_tools.settings) {
-        auto chosen = [settings](const char* name) {
-            auto* b = settings->findChild<QAbstractButton*>(QString::fromLatin1(name));
-            return b && b->isChecked();
-        };
-        const bool onTop = bool(windowFlags() & Qt::WindowStaysOnTopHint);
-        if (chosen("StayOnTop") && !onTop) {
-            setWindowFlag(Qt::WindowStaysOnTopHint, true);
-            show();
-        } else if (chosen("StayOnTopNo") && onTop) {
-            setWindowFlag(Qt::WindowStaysOnTopHint, false);
-            show();
-        }
-        if (chosen("OmaTausta")) {
-            auto* path = settings->findChild<QLineEdit*>(QStringLiteral("TaustaFileEdit"));
-            if (!path || !m_backgrounds[6]->loadPicture(path->text().trimmed()))
-                return;
-        }
+    if (m_tools.settingsChoices) {
+        const app::PanelChoices chosen = m_tools.settingsChoices();
+        if (chosen.stayOnTop)
+            setStayOnTop(*chosen.stayOnTop);
+        if (!chosen.ownPicture.isEmpty() && !m_backgrounds[6]->loadPicture(chosen.ownPicture))
+            return;
     }
     loadGlyphs();
+}
+
+void TForm1::setStayOnTop(bool on) {
+    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == on)
+        return;
+    // Told to the window system only: setWindowFlags() would hide the window
+    // and need a show, which is not what a change of layer is.
+    const Qt::WindowFlags flags =
+        on ? windowFlags() | Qt::WindowStaysOnTopHint : windowFlags() & ~Qt::WindowStaysOnTopHint;
+    overrideWindowFlags(flags);
+    if (QWindow* window = windowHandle())
+        window->setFlags(flags);
 }
 
 void TForm1::loadGlyphs() {
@@ -489,6 +484,9 @@ void TForm1::loadGlyphs() {
 
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // Restoring the minimised program is no show: the activation that follows does the rest.
+    if (isMinimiseOrRestore(event))
+        return;
     FormShow();
     if (!m_firstShowSignalled) {
         m_firstShowSignalled = true;

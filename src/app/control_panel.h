@@ -2,7 +2,7 @@
 
 #include "app/panel_logic.h"
 #include "app/tool_windows.h"
-#include "settings/app_link.h"
+#include "settings/panel_link.h"
 
 #include <QDate>
 #include <QHash>
@@ -53,15 +53,17 @@ public:
     arkivo::app::ToolWindows& tools() { return m_tools; }
 
     // PanelLink
-    bool markChecked(const QString& name) const override;
-    void setMarkChecked(const QString& name, bool on) override;
-    void setAlarmIndicator(int image, bool visible) override;
+    bool markChecked(arkivo::PanelMark mark) const override;
+    void setMarkChecked(arkivo::PanelMark mark, bool on) override;
+    void setAlarmIndicator(arkivo::AlarmIndicator indicator, bool visible) override;
     void setHandleGrey() override;
     void setHandleNavy() override;
     QPixmap backgroundPicture() const override;
     QWidget* panelWindow() const override { return const_cast<TForm1*>(this); }
 
+    // A menu item or mark of the panel menu by its name (the layout marks, the items' Visible).
     arkivo::controls::MarkAction* mark(const QString& name) const;
+    bool markChecked(const QString& name) const;
     // Any named control, menu item or timer of the panel.
     template <class T> T* part(const QString& name) const { return findChild<T*>(name); }
 
@@ -154,6 +156,7 @@ private:
     void startVolumeWatch();
     void EditRegChange();
     void loadGlyphs();
+    void setStayOnTop(bool on);
     void showPanelMenu(QMenu* menu, const QPoint& at);
 
     arkivo::app::ToolWindows m_tools;
@@ -174,7 +177,7 @@ private:
     arkivo::controls::SpeedButton* Pienennys = nullptr;
     arkivo::controls::SpeedButton* SpeedButton3 = nullptr;
     QList<arkivo::controls::ImageBox*> m_indicators;      // Image3, Image4, Image5
-    QList<arkivo::controls::ImageBox*> m_backgrounds;     // Image6, Image1, Image7 .. Image11, Image2
+    QList<arkivo::controls::ImageBox*> m_backgrounds;     // bottom up: Image1, Image7 .. Image11, Image2, Image6
     QList<arkivo::controls::SpeedButton*> m_accelerators; // SpeedButton4 .. SpeedButton12
     QList<arkivo::controls::Edit*> m_glyphEdits;          // Edit1 .. Edit7
     QList<arkivo::controls::SpeedButton*> m_glyphButtons;

@@ -2,6 +2,7 @@
 // the control panel closes.
 
 #include "app/control_panel.h"
+#include "app/single_instance.h"
 #include "app/startup.h"
 #include "platform/cd_door.h"
 #include "platform/clock.h"
@@ -50,7 +51,26 @@ int main(int argc, char* argv[]) {
     // The panel's close ends the run, whatever other windows show.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    platform::RegistryStore registry(platform::defaultRegistryPath());
+    // One copy per settings file: a second start hands over to the running one.
+    TForm1* panel = nullptr;
+    const QString registryPath = platform::defaultRegistryPath();
+    app::SingleInstance instance(registryPath);
+    switch (instance.start([&panel] {
+        if (panel)
+            panel->showPanel();
+    })) {
+    case app::SingleInstance::Start::First:
+        break;
+    case app::SingleInstance::Start::HandedOver:
+        return 0;
+    case app::SingleInstance::Start::NoAnswer:
+        platform::QtDialogs().message(
+            QStringLiteral("Arkivo on jo käynnissä, mutta se ei vastaa. Sulje se ja käynnistä Arkivo uudelleen."),
+            QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Information);
+        return 1;
+    }
+
+    platform::RegistryStore registry(registryPath);
     platform::SystemClockSource clock;
     QByteArray route = qgetenv("ARKIVO_TONE");
     if (route.isEmpty())
@@ -80,7 +100,7 @@ int main(int argc, char* argv[]) {
     platform::installRegistryFlushOnSignals(registry);
 
     app::createWindows();
-    TForm1* panel = app::windows().Form1;
+    panel = app::windows().Form1;
     QObject::connect(panel, &TForm1::closed, &app, &QApplication::quit, Qt::QueuedConnection);
     if (qEnvironmentVariableIntValue("ARKIVO_BENCH") == 1)
         QObject::connect(panel, &TForm1::firstShown, [] {

@@ -11,6 +11,7 @@
 #include "calendar/kalenteri.h"
 #include "calendar/muistuttaja.h"
 #include "locker/lukitsin.h"
+#include "settings/form_storage.h"
 #include "settings/settings_dialog.h"
 #include "tetris/tetris_window.h"
 #include "timecheck/time_form.h"
@@ -55,6 +56,8 @@ void createWindows() {
 }
 
 void destroyWindows() {
+    // Saved first, while every window and control still exists.
+    settings::FormStorage::saveAll();
     Windows& w = windows();
     delete w.Lukitsin;
     delete w.TimeForm;

@@ -35,7 +35,8 @@ Windows& windows();
 // Creates the eleven windows, hidden, and hands the tools to the panel.
 // The caller shows the panel once this returns.
 void createWindows();
-// Destroys them in the reverse order; each saves its stored values.
+// Saves every window's stored values (FormStorage::saveAll()), then destroys
+// the windows in the reverse order.
 void destroyWindows();
 
 } // namespace arkivo::app

@@ -4,6 +4,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+
+class TKello;
 
 // The windows the control panel opens. The long-lived ones exist for the whole
 // run and are only shown; the others are made for each opening. The program's
@@ -11,9 +14,19 @@
 
 namespace arkivo::app {
 
+// The settings dialog's choices that the panel applies at each activation.
+struct PanelChoices {
+    // "Aina työpöydän päällimmäisenä" (true) or "Alimmaiseksi ei aktiivisena"
+    // (false); nothing when neither is chosen.
+    std::optional<bool> stayOnTop;
+    // The picture file of the own background ("Oma"), when that background
+    // is chosen; empty otherwise.
+    QString ownPicture;
+};
+
 struct ToolWindows {
     QPointer<QWidget> reminder;   // TMuistuttaja
-    QPointer<QWidget> alarmClock; // TKello
+    QPointer<TKello> alarmClock;  // also runs the hourly chime the panel's marks choose
     QPointer<QWidget> note2;      // TMuistilappub
     QPointer<QWidget> note1;      // TMuistilappua
     QPointer<QWidget> settings;   // TForm3
@@ -29,6 +42,10 @@ struct ToolWindows {
     std::function<QWidget*()> makeFuel;   // TPolttoaine
     std::function<QWidget*()> makeBackup; // TForm2
     std::function<QWidget*()> makeTetris; // TTetrisPeli1
+
+    // Read at each activation of the panel; unset, the panel keeps its layer
+    // and its own background as they are.
+    std::function<PanelChoices()> settingsChoices;
 };
 
 // Shows a long-lived window and brings it to the front; nothing when it is missing.

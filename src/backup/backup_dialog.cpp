@@ -3,6 +3,7 @@
 #include "backup/backup_dialog.h"
 
 #include "backup/backup_prompts.h"
+#include "settings/tool_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,7 +18,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStorageInfo>
 #include <QTabWidget>
 #include <QTreeView>
@@ -76,9 +76,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     };
     m_prompts = new DialogPrompts;
     Backupfile1.setPrompts(m_prompts);
-
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    arkivo::attachToolWindow(this, {.help = QStringLiteral("Varmuuskopiointi")});
 }
 
 TForm2::~TForm2() {

@@ -82,13 +82,10 @@ public:
     void Backupfile1Progress(arkivo::backup::TBackupFile& sender, const QString& fileName,
                              arkivo::backup::TPercentage percent, bool& cont);
     void FormShow();
-    void FormActivate();
     void FormClose();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
 

@@ -10,7 +10,8 @@
 #include "platform/help.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
-#include "settings/app_link.h"
+#include "settings/panel_link.h"
+#include "settings/tool_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -220,33 +220,15 @@ void TForm2::FormShow() {
     PageControl1->setCurrentIndex(0);
 }
 
-void TForm2::FormActivate() {
-    if (arkivo::PanelLink* panel = arkivo::panelLink())
-        panel->setHandleGrey();
-}
-
 void TForm2::FormClose() {
     if (arkivo::PanelLink* panel = arkivo::panelLink())
         panel->setHandleNavy();
 }
 
-void TForm2::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        Button7Click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
 void TForm2::showEvent(QShowEvent* event) {
-    FormShow();
+    if (!arkivo::isMinimiseOrRestore(event))
+        FormShow();
     QDialog::showEvent(event);
-}
-
-void TForm2::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
-    QDialog::changeEvent(event);
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {

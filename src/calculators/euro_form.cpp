@@ -7,13 +7,10 @@
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/services.h"
-#include "settings/app_link.h"
 #include "settings/form_storage.h"
+#include "settings/tool_window.h"
 
 #include <QApplication>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QScreen>
 
 using arkivo::controls::CurrencyEdit;
 using namespace arkivo::calculators;
@@ -24,13 +21,12 @@ TEuroForm::TEuroForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Eurolaskin"));
     setFixedSize(438, 283);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 
     euro::setMarkkaWords(MSMarkka);
     euro::setEuroWords(MSEuro);
     build();
     showEurosToMarkkaa(false);
+    arkivo::attachToolWindow(this, {.help = QStringLiteral("Eurolaskin")});
 
     FormStorage1 = new arkivo::settings::FormStorage(
         this, QStringLiteral("Software\\Arkivo\\Laskimet\\Eurolaskin"), QStringLiteral("Paikka"), false,
@@ -40,10 +36,7 @@ TEuroForm::TEuroForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     FormStorage1->attach();
 }
 
-TEuroForm::~TEuroForm() {
-    // Saved here, while every control still exists.
-    FormStorage1->save();
-}
+TEuroForm::~TEuroForm() = default;
 
 void TEuroForm::build() {
     Panel1 = new FramePanel(QStringLiteral("Panel1"), 438, 283, this);
@@ -203,20 +196,4 @@ void TEuroForm::SpeedButton2Click() {
 
 void TEuroForm::SpeedButton1Click() {
     platform::help().show(QStringLiteral("Eurolaskin"));
-}
-
-void TEuroForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        SpeedButton1Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-bool TEuroForm::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        if (arkivo::PanelLink* link = arkivo::panelLink())
-            link->setHandleGrey();
-    }
-    return QWidget::event(event);
 }

@@ -44,10 +44,6 @@ public:
     void SpeedButton2Click();
     void SpeedButton1Click();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool event(QEvent* event) override;
-
 private:
     void build();
     void convert(arkivo::controls::CurrencyEdit* from, arkivo::controls::CurrencyEdit* to, long double multiplier);

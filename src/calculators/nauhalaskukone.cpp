@@ -6,13 +6,12 @@
 #include "common/colors.h"
 #include "controls/mark_action.h"
 #include "settings/form_storage.h"
+#include "settings/tool_window.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,8 +37,6 @@ TNauhalaskukone::TNauhalaskukone(QWidget* parent) : QWidget(parent, Qt::Window) 
     setWindowTitle(QStringLiteral("Nauhalaskin"));
     setFocusPolicy(Qt::StrongFocus);
     resize(476, 376);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 
     Label1 = new QLabel(QStringLiteral("Arkivo-nauhalaskin"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -87,6 +84,8 @@ TNauhalaskukone::TNauhalaskukone(QWidget* parent) : QWidget(parent, Qt::Window) 
            << QStringLiteral("PrintDialog1.MarginRight") << QStringLiteral("PrintDialog1.MarginBottom")
            << QStringLiteral("PrintDialog1.PaperSize") << QStringLiteral("LeveNauhalaskin1.Checked")
            << QStringLiteral("KapeaNauhalaskin1.Checked");
+    arkivo::attachToolWindow(this, {.help = QStringLiteral("Nauhalaskin"),
+                                    .picture = [this](const QPixmap& picture) { Image1->setPixmap(picture); }});
     FormStorage1 = new arkivo::settings::FormStorage(this, QStringLiteral("Software\\Arkivo\\Laskimet\\Nauhalaskin"),
                                                      QStringLiteral("Paikka"), true, stored);
     FormStorage1->setObjectName(QStringLiteral("FormStorage1"));
@@ -94,10 +93,7 @@ TNauhalaskukone::TNauhalaskukone(QWidget* parent) : QWidget(parent, Qt::Window) 
     arrange();
 }
 
-TNauhalaskukone::~TNauhalaskukone() {
-    // Saved here, while every control still exists.
-    FormStorage1->save();
-}
+TNauhalaskukone::~TNauhalaskukone() = default;
 
 void TNauhalaskukone::buildToolbar() {
     Panel3 = new QWidget(this);

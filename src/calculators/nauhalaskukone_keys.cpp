@@ -7,9 +7,7 @@
 #include "calculators/tape_view.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "platform/help.h"
 #include "platform/services.h"
-#include "settings/app_link.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -135,12 +133,8 @@ int TNauhalaskukone::keyCode(const QKeyEvent* event) {
     return c < 256 ? int(c) : -1;
 }
 
-// F1 help, Ctrl+V the tape menu, Ctrl+L and Ctrl+K the layouts. True: handled.
+// Ctrl+V the tape menu, Ctrl+L and Ctrl+K the layouts. True: handled.
 bool TNauhalaskukone::FormKeyDown(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        platform::help().show(QStringLiteral("Nauhalaskin"));
-        return true;
-    }
     if (event->modifiers() & Qt::ControlModifier) {
         switch (event->key()) {
         case Qt::Key_V:
@@ -186,8 +180,6 @@ bool TNauhalaskukone::eventFilter(QObject* watched, QEvent* event) {
             Edit1->setText(QString::number(std::clamp(ok ? n + (key->key() == Qt::Key_Up ? 1 : -1) : 2, 0, 14)));
             return true;
         }
-        if (key->key() == Qt::Key_F1)
-            return FormKeyDown(key);
         return false;
     }
     // The tape: in calculator mode the window sees every key first.
@@ -207,17 +199,7 @@ bool TNauhalaskukone::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-bool TNauhalaskukone::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        if (arkivo::PanelLink* link = arkivo::panelLink())
-            link->setHandleGrey();
-    }
-    return QWidget::event(event);
-}
-
 void TNauhalaskukone::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (arkivo::PanelLink* link = arkivo::panelLink())
-        Image1->setPixmap(link->backgroundPicture());
     setFocus(Qt::OtherFocusReason);
 }

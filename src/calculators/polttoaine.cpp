@@ -7,14 +7,11 @@
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/services.h"
-#include "settings/app_link.h"
 #include "settings/form_storage.h"
+#include "settings/tool_window.h"
 
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 
 using namespace arkivo::calculators;
 namespace platform = arkivo::platform;
@@ -24,9 +21,8 @@ TPolttoaine::TPolttoaine(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSW
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Polttoainelaskin"));
     setFixedSize(468, 241);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     build();
+    arkivo::attachToolWindow(this, {.help = QStringLiteral("Polttoainelaskin")});
 
     FormStorage1 = new arkivo::settings::FormStorage(
         this, QStringLiteral("Software\\Arkivo\\Laskimet\\Polttoainelaskin"), QStringLiteral("Paikka"), false,
@@ -36,10 +32,7 @@ TPolttoaine::TPolttoaine(QWidget* parent) : QWidget(parent, Qt::Window | Qt::MSW
     FormStorage1->attach();
 }
 
-TPolttoaine::~TPolttoaine() {
-    // Saved here, while every control still exists.
-    FormStorage1->save();
-}
+TPolttoaine::~TPolttoaine() = default;
 
 void TPolttoaine::build() {
     Panel1 = new FramePanel(QStringLiteral("Panel1"), 468, 241, this);
@@ -158,22 +151,6 @@ void TPolttoaine::SpeedButton2Click() {
 
 void TPolttoaine::SpeedButton1Click() {
     platform::help().show(QStringLiteral("Polttoainelaskin"));
-}
-
-void TPolttoaine::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F1) {
-        SpeedButton1Click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-bool TPolttoaine::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) {
-        if (arkivo::PanelLink* link = arkivo::panelLink())
-            link->setHandleGrey();
-    }
-    return QWidget::event(event);
 }
 
 void TPolttoaine::showEvent(QShowEvent* event) {

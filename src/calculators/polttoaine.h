@@ -40,8 +40,6 @@ public:
     void SpeedButton1Click();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

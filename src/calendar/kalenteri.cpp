@@ -12,13 +12,13 @@
 #include "common/week_text.h"
 #include "platform/clock.h"
 #include "platform/services.h"
-#include "settings/app_link.h"
 #include "settings/form_storage.h"
+#include "settings/panel_link.h"
+#include "settings/tool_window.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QHideEvent>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -49,11 +49,10 @@ TKalenteriAlarm::TKalenteriAlarm(QWidget* parent) : QWidget(parent, Qt::Window) 
     g_calendar = this;
     setObjectName(QStringLiteral("KalenteriAlarm"));
     resize(685, 512);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     setWindowTitle(QStringLiteral("Kalenteri"));
     m_date = platform::clock().now().date();
     build();
+    attachToolWindow(this, {.helpNow = [this] { return helpKeyword(activePage()); }});
 
     const QString key = QStringLiteral("Software\\Arkivo\\Kalenteri");
     FormStorage1 = new settings::FormStorage(this, key, QStringLiteral("Mitat"), false, storedProperties());
@@ -217,8 +216,6 @@ void TKalenteriAlarm::opening() {
 }
 
 void TKalenteriAlarm::activated() {
-    if (PanelLink* panel = panelLink())
-        panel->setHandleGrey();
     for (CalendarPage* page : m_pages)
         page->windowActivated();
 }

@@ -6,7 +6,6 @@
 #include "calendar/diary_page.h"
 #include "calendar/kalenteri.h"
 #include "platform/dialogs.h"
-#include "platform/help.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -72,9 +71,6 @@ bool TKalenteriAlarm::FormKeyDown(QKeyEvent* event) {
             return true;
         }
         switch (key) {
-        case Qt::Key_F1:
-            platform::help().show(helpKeyword(activePage()));
-            return true;
         case Qt::Key_Home:
             m_diary->TanaanClick();
             return true;

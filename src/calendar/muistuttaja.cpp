@@ -3,8 +3,8 @@
 #include "calendar/reminder.h"
 #include "controls/control.h"
 #include "controls/state_controls.h"
-#include "settings/app_link.h"
 #include "settings/form_storage.h"
+#include "settings/tool_window.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -67,6 +67,7 @@ TMuistuttaja::TMuistuttaja(QWidget* parent) : QWidget(parent, Qt::Window | Qt::W
                                   QStringLiteral("Koko"), false, {QStringLiteral("CheckMuistuttaja.Checked")});
     FormStorage2 = new settings::FormStorage(this, QStringLiteral("Software\\Arkivo\\WindowState\\Muistuttaja"),
                                              QStringLiteral("Paikka"), true, {QStringLiteral("Panel2.Visible")});
+    attachToolWindow(this, {.centre = false});
     FormStorage1->attach();
     FormStorage2->attach();
 }
@@ -99,11 +100,4 @@ bool TMuistuttaja::isReminderLayout() const {
 
 void TMuistuttaja::setReminderFlag(bool on) {
     CheckMuistuttaja->setChecked(on);
-}
-
-bool TMuistuttaja::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
-        if (PanelLink* panel = panelLink())
-            panel->setHandleGrey();
-    return QWidget::event(event);
 }

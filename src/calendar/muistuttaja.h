@@ -40,9 +40,6 @@ public:
     QPushButton* Lopeta = nullptr;
     QPushButton* Jatka = nullptr;
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     arkivo::controls::CheckBox* CheckMuistuttaja = nullptr;
     arkivo::controls::Control* Panel2 = nullptr;

@@ -1,9 +1,7 @@
 #include "locker/lukitsin.h"
 
-#include "settings/app_link.h"
 #include "settings/form_storage.h"
-
-#include <QEvent>
+#include "settings/tool_window.h"
 
 using namespace arkivo;
 
@@ -11,14 +9,8 @@ TLukitsin::TLukitsin(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("Lukitsin"));
     setWindowTitle(QStringLiteral("Näytön lukitsin"));
     resize(640, 480);
+    attachToolWindow(this, {.help = QStringLiteral("Näytönlukitsija")});
     FormStorage1 = new settings::FormStorage(this, QStringLiteral("Software\\Arkivo\\WindowState\\Paneeli"),
                                              QStringLiteral("Lomake"), false, {});
     FormStorage1->attach();
-}
-
-bool TLukitsin::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
-        if (PanelLink* panel = panelLink())
-            panel->setHandleGrey();
-    return QWidget::event(event);
 }

@@ -15,9 +15,6 @@ class TLukitsin : public QWidget {
 public:
     explicit TLukitsin(QWidget* parent = nullptr);
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     arkivo::settings::FormStorage* FormStorage1 = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "common/help_keywords.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QShortcut>
@@ -21,6 +22,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
     auto* contents = new QPushButton(QStringLiteral("&Sisällys"), this);
     m_back = new QPushButton(QStringLiteral("&Takaisin"), this);
     auto* close = new QPushButton(QStringLiteral("&Sulje"), this);
+    close->setObjectName(QStringLiteral("Sulje"));
     m_back->setEnabled(false);
     connect(contents, &QPushButton::clicked, this, [this] { showKeyword(QStringLiteral("Sisällys")); });
     connect(m_back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
@@ -52,8 +54,14 @@ WindowHelp::~WindowHelp() {
 }
 
 void WindowHelp::show(const QString& keyword) {
+    // A modal window (the about window, Tetris, backup) blocks every window
+    // that is not its own: help opened from one belongs to it, so that it can
+    // be read and closed while that window stays up.
+    QWidget* owner = QApplication::activeModalWidget();
     if (!m_window)
-        m_window = new HelpWindow;
+        m_window = new HelpWindow(owner);
+    else if (m_window->parentWidget() != owner)
+        m_window->setParent(owner, Qt::Window);
     m_window->showKeyword(keyword);
     m_window->show();
     m_window->raise();

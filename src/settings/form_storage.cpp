@@ -20,6 +20,11 @@ namespace {
 
 using Kind = PropertyBinding::Kind;
 
+QList<FormStorage*>& attachedStorages() {
+    static QList<FormStorage*> list;
+    return list;
+}
+
 platform::RegistryStore* store() {
     return platform::services().registry;
 }
@@ -136,7 +141,11 @@ void saveFont(QObject* component, const PropertyBinding& b, const QString& key, 
 FormStorage::FormStorage(QWidget* form, const QString& key, const QString& section, bool storePlace,
                          const QStringList& properties, int version)
     : QObject(form), m_form(form), m_key(key), m_section(section), m_storePlace(storePlace), m_properties(properties),
-      m_version(version) {}
+      m_version(version), m_formClass(form ? form->metaObject() : nullptr) {}
+
+FormStorage::~FormStorage() {
+    attachedStorages().removeOne(this);
+}
 
 QObject* FormStorage::component(const QString& name) const {
     if (!m_form)
@@ -289,24 +298,18 @@ void FormStorage::save() {
 }
 
 void FormStorage::attach() {
-    if (!m_form)
+    if (!m_form || m_attached)
         return;
+    m_attached = true;
     m_form->installEventFilter(this);
-    // A hidden child placed first among the form's children: it is deleted
-    // first when the form is destroyed, while every control still exists.
-    if (!m_sentinel) {
-        m_sentinel = new QWidget(m_form);
-        m_sentinel->setObjectName(QStringLiteral("FormStorageSentinel"));
-        m_sentinel->setAttribute(Qt::WA_DontShowOnScreen);
-        m_sentinel->setFocusPolicy(Qt::NoFocus);
-        m_sentinel->hide();
-        m_sentinel->lower();
-        connect(m_sentinel, &QObject::destroyed, this, [this] {
-            if (m_needsSave)
-                save();
-        });
-    }
+    attachedStorages().append(this);
     load();
+}
+
+void FormStorage::saveAll() {
+    for (FormStorage* storage : attachedStorages())
+        if (storage->m_needsSave)
+            storage->save();
 }
 
 bool FormStorage::eventFilter(QObject* watched, QEvent* event) {
@@ -314,8 +317,19 @@ bool FormStorage::eventFilter(QObject* watched, QEvent* event) {
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Show:
-        load();
-        m_needsSave = true;
+        // A spontaneous show is the window system's, at a restore from minimised.
+        if (!event->spontaneous()) {
+            load();
+            m_needsSave = true;
+        }
+        break;
+    case QEvent::Hide:
+        // A spontaneous hide is a minimise. While the window's destructor runs,
+        // its own class is gone and its values cannot be read any more.
+        if (!event->spontaneous() && m_needsSave && m_form->metaObject()->inherits(m_formClass)) {
+            save();
+            m_needsSave = true; // a hide is no close: the end of the run saves again
+        }
         break;
     case QEvent::Close:
         if (!m_inClose) {

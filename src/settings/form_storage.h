@@ -59,12 +59,29 @@ struct PropertyBinding;
 // Loading assigns only values that differ from the current one, so a changed
 // value runs the control's change handling and an equal one runs nothing.
 // Properties load in list order. A stored text that does not convert is ignored.
+//
+// When values load and save, once attach() has run (the one rule; a window
+// calls neither load() nor save() itself):
+//   - load: at attach(), and at each show that makes the hidden window
+//     visible. Restoring a minimised window is not a show: it loads nothing,
+//     so nothing the user did since is thrown away.
+//   - save: when the window hides (hide(), or a close: a close the window
+//     refuses saves nothing), so that a later show loads this run's values;
+//     minimising is not a hide.
+//   - save at the end of the run: saveAll(), which the program calls once
+//     before it destroys its windows, saves each window that has been shown
+//     since its last close, or never closed (a window never shown keeps its
+//     values). Every control and the window's own members still exist then.
+//   - a window destroyed while shown saves as it hides, unless its own class
+//     is already gone (a window of the program's classes is saved by saveAll()
+//     or by its close, not in the middle of its destruction).
 class FormStorage : public QObject {
     Q_OBJECT
 public:
     // The storage is a child of `form` and lives as long as it.
     FormStorage(QWidget* form, const QString& key, const QString& section, bool storePlace,
                 const QStringList& properties, int version = 0);
+    ~FormStorage() override;
 
     QString key() const { return m_key; }
     QString section() const { return m_section; }
@@ -73,11 +90,12 @@ public:
     void load();
     void save();
 
-    // Installs the load/save moments on the window: load now (creation) and at
-    // each show; save when a close is accepted, and when the window is
-    // destroyed unless it was saved and not shown again since (a window that
-    // was never shown is saved, which keeps its values).
+    // Installs the load and save moments above, and loads now (creation).
     void attach();
+
+    // The end of the run: saves every attached storage that has been shown
+    // since its last close or never closed.
+    static void saveAll();
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,9 +113,11 @@ private:
     bool m_storePlace;
     QStringList m_properties;
     int m_version;
-    bool m_needsSave = true;
+    const QMetaObject*
+        m_formClass; // the window's class when the storage was made; a base of it once its destructor ran
+    bool m_attached = false;
+    bool m_needsSave = true; // shown since its last close, or never closed
     bool m_inClose = false;
-    QPointer<QWidget> m_sentinel; // first child of the form, so it goes first when the form is destroyed
 };
 
 } // namespace arkivo::settings

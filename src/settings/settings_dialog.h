@@ -16,9 +16,6 @@ class TForm3 : public QWidget {
 public:
     explicit TForm3(QWidget* parent = nullptr);
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     arkivo::settings::FormStorage* FormStorage1 = nullptr;
 };

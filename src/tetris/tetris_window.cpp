@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "settings/form_storage.h"
+#include "settings/tool_window.h"
 #include "tetris/game_rules.h"
 #include "tetris/tetris_labels.h"
 #include "tetris/ttetris.h"
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -41,12 +41,11 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
 TTetrisPeli1::TTetrisPeli1(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TetrisPeli1"));
     resize(544, 460);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 
     buildControls();
     buildRightPanel();
     connectControls();
+    arkivo::attachToolWindow(this, {.help = QStringLiteral("Tetrispeli")});
 
     // The window sees every key before the focused control does.
     qApp->installEventFilter(this);

@@ -40,10 +40,6 @@ bool TTetrisPeli1::isActiveOrOwned(QWidget* widget) const {
 
 bool TTetrisPeli1::handleKey(QWidget* target, QKeyEvent* event) {
     const int key = event->key();
-    if (key == Qt::Key_F1) {
-        OhjeClick();
-        return true;
-    }
     // Alt+letter belongs to the buttons; a name being typed after a record belongs to its edit.
     if (event->modifiers() & Qt::AltModifier)
         return false;

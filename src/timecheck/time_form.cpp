@@ -5,21 +5,19 @@
 #include "controls/state_controls.h"
 #include "controls/timer.h"
 #include "settings/form_storage.h"
+#include "settings/tool_window.h"
 #include "timecheck/time_check.h"
 #include "timecheck/time_form_widgets.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateTimeEdit>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QScreen>
 
 using namespace arkivo;
 using namespace arkivo::timecheck;
 
 const QString TTimeForm::kKey = QStringLiteral("Software\\Arkivo\\WindowState\\NettiAika");
-const QString TTimeForm::kCheckNowMark = QStringLiteral("Tarkistakellointernetist1");
 // Public servers that still answer the TIME protocol on TCP port 37.
 const QStringList TTimeForm::kDefaultServers = {
     QStringLiteral("time.nist.gov"),
@@ -36,11 +34,10 @@ TTimeForm::TTimeForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     QPalette navy = palette();
     navy.setColor(QPalette::Window, colors::toQColor(colors::clNavy));
     setPalette(navy);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
 
     buildControls();
     connectHandlers();
+    attachToolWindow(this, {.help = QStringLiteral("TarkistutaKello")});
 
     // The place and the looks; the radios and the interval are read directly.
     FormStorage1 = new settings::FormStorage(
@@ -53,11 +50,7 @@ TTimeForm::TTimeForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     FormCreate();
 }
 
-TTimeForm::~TTimeForm() {
-    // The storage saves when its marker child goes; remove that first, while
-    // every control it reads still exists.
-    delete findChild<QWidget*>(QStringLiteral("FormStorageSentinel"), Qt::FindDirectChildrenOnly);
-}
+TTimeForm::~TTimeForm() = default;
 
 void TTimeForm::buildControls() {
     TimeData = new QPlainTextEdit(this);
@@ -117,11 +110,9 @@ void TTimeForm::buildControls() {
     SpeedButton1->setToolTip(QStringLiteral("Ohjeet (F1)"));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
 
-    Ohje1 = new QAction(QStringLiteral("Ohje "), this);
+    // F1 itself is the window's (attachToolWindow); the menu only names it.
+    Ohje1 = new QAction(QStringLiteral("Ohje \tF1"), this);
     Ohje1->setObjectName(QStringLiteral("Ohje1"));
-    Ohje1->setShortcut(QKeySequence(Qt::Key_F1));
-    Ohje1->setShortcutContext(Qt::WindowShortcut);
-    addAction(Ohje1);
     ProPanel1->setContextMenuPolicy(Qt::ActionsContextMenu);
     ProPanel1->addAction(Ohje1);
 

@@ -37,8 +37,6 @@ public:
 
     // The registry key of the window's stored values.
     static const QString kKey;
-    // The control panel's mark that asks for a check as soon as the window shows.
-    static const QString kCheckNowMark;
     // The time servers offered in `Palvelin`, the first one chosen.
     static const QStringList kDefaultServers;
 

@@ -10,7 +10,8 @@
 #include "platform/registry_store.h"
 #include "platform/services.h"
 #include "platform/shell.h"
-#include "settings/app_link.h"
+#include "settings/panel_link.h"
+#include "settings/tool_window.h"
 #include "timecheck/time_check.h"
 #include "timecheck/time_form_widgets.h"
 
@@ -45,13 +46,15 @@ void TTimeForm::FormCreate() {
 
 void TTimeForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (PanelLink* link = panelLink(); link && link->markChecked(kCheckNowMark))
+    if (isMinimiseOrRestore(event))
+        return;
+    if (PanelLink* link = panelLink(); link && link->markChecked(PanelMark::CheckClockNow))
         Button1Click();
 }
 
 void TTimeForm::closeEvent(QCloseEvent* event) {
     if (PanelLink* link = panelLink())
-        link->setMarkChecked(kCheckNowMark, false);
+        link->setMarkChecked(PanelMark::CheckClockNow, false);
     Timer1->setEnabled(false);
     event->accept();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/app_link.h"
+#include "settings/panel_link.h"
 
 #include <QSet>
 #include <QStringList>
@@ -14,15 +14,15 @@ public:
     FakePanel() { setPanelLink(this); }
     ~FakePanel() override { setPanelLink(nullptr); }
 
-    bool markChecked(const QString& name) const override { return marks.contains(name); }
-    void setMarkChecked(const QString& name, bool on) override {
+    bool markChecked(PanelMark mark) const override { return marks.contains(markName(mark)); }
+    void setMarkChecked(PanelMark mark, bool on) override {
         if (on)
-            marks.insert(name);
+            marks.insert(markName(mark));
         else
-            marks.remove(name);
+            marks.remove(markName(mark));
     }
-    void setAlarmIndicator(int image, bool visible) override {
-        indicators << QStringLiteral("Image%1:%2").arg(image).arg(visible ? 1 : 0);
+    void setAlarmIndicator(AlarmIndicator indicator, bool visible) override {
+        indicators << QStringLiteral("Image%1:%2").arg(int(indicator)).arg(visible ? 1 : 0);
     }
     void setHandleGrey() override { ++greys; }
     void setHandleNavy() override {}

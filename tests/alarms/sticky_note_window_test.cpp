@@ -5,6 +5,7 @@
 #include "alarms/three_step_alarm.h"
 #include "controls/calculator_drop_down_edit.h"
 #include "controls/timer.h"
+#include "settings/form_storage.h"
 
 #include "alarm_test_support.h"
 #include "fake_panel.h"
@@ -170,6 +171,30 @@ TEST_F(StickyNoteTest, NoteTextIsBackAfterARestart) {
     again.show();
     EXPECT_EQ(text(again), QStringLiteral("muista maito\ntoinen rivi"));
     again.close();
+}
+
+// Typing after a restart, then minimising and restoring, or hiding and showing
+// the note, keeps the new text; the end of the run stores it.
+TEST_F(StickyNoteTest, MinimiseRestoreAndHideShowKeepTheTextTypedSince) {
+    {
+        TMuistilappua note;
+        note.show();
+        note.editor()->setPlainText(QStringLiteral("vanha"));
+        note.close();
+    }
+    TMuistilappua note;
+    note.show();
+    note.editor()->setPlainText(QStringLiteral("vanha ja uusi"));
+    note.showMinimized();
+    note.showNormal();
+    EXPECT_EQ(text(note), QStringLiteral("vanha ja uusi"));
+    note.hide();
+    note.show();
+    EXPECT_EQ(text(note), QStringLiteral("vanha ja uusi"));
+    note.editor()->setPlainText(QStringLiteral("vielä uudempi"));
+    arkivo::settings::FormStorage::saveAll(); // the end of the run
+    TMuistilappua again;
+    EXPECT_EQ(text(again), QStringLiteral("vielä uudempi"));
 }
 
 TEST_F(StickyNoteTest, NoteAlarmsRingWithTheirOwnTitleAndIndicator) {

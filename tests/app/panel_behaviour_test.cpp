@@ -2,13 +2,17 @@
 
 #include "panel_fixture.h"
 
+#include "alarms/kello.h"
+#include "app/panel_pictures.h"
 #include "controls/bevel_panel.h"
 #include "controls/shadow_label.h"
 #include "controls/timer.h"
 #include "sound/nuotit.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 using namespace arkivo;
@@ -196,7 +200,7 @@ TEST_F(PanelTest, CommandsReachTheirWindows) {
     EXPECT_EQ(eurosMade, 2); // every use opens one more euro calculator
 
     QTest::keyClick(&panel, Qt::Key_Delete);
-    EXPECT_TRUE(panel.markChecked(QStringLiteral("Tarkistakellointernetist1")));
+    EXPECT_TRUE(panel.markChecked(PanelMark::CheckClockNow));
     EXPECT_TRUE(panel.tools().timeCheck->isVisible());
 
     QTest::keyClick(&panel, Qt::Key_F1);
@@ -216,7 +220,54 @@ TEST_F(PanelTest, LockNowWithoutAPasswordOnlyTellsSo) {
         services.dialogs.messages().front().startsWith(QStringLiteral("Salasanaa ei ole tietokoneen muistissa!!")));
     EXPECT_FALSE(panel.tools().locker->isVisible());
 
-    panel.setMarkChecked(QStringLiteral("Lukitus"), false);
+    panel.setMarkChecked(PanelMark::NoPassword, false);
     QTest::keyClick(&panel, Qt::Key_N, Qt::AltModifier);
     EXPECT_TRUE(panel.tools().locker->isVisible());
+}
+
+TEST_F(PanelTest, ToolsTakeTheGoldPictureTheBarShowsByDefault) {
+    TForm1& panel = makePanel();
+    EXPECT_EQ(panel.backgroundPicture().toImage(), app::backgroundPicture(QStringLiteral("Kulta")).toImage());
+}
+
+TEST_F(PanelTest, ActivationRunsTheAlarmClocksChimeRuleAndSwitchesTheLayerInPlace) {
+    TForm1& panel = makePanel();
+    panel.setMarkChecked(PanelMark::ChimeSound1, false);
+    panel.setMarkChecked(PanelMark::ChimeSound2, true);
+    bool onTop = true;
+    panel.tools().settingsChoices = [&onTop] { return app::PanelChoices{onTop, QString()}; };
+    panel.show();
+    int shows = 0;
+    struct Count : QObject {
+        int* n;
+        explicit Count(int* n) : n(n) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            *n += e->type() == QEvent::Show || e->type() == QEvent::Hide;
+            return false;
+        }
+    } count(&shows);
+    panel.installEventFilter(&count);
+
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&panel, &activate);
+    EXPECT_TRUE(panel.tools().alarmClock->TimerTasaTuntiIso->isEnabled());
+    EXPECT_FALSE(panel.tools().alarmClock->TimerTasaTuntiPieni->isEnabled());
+    EXPECT_TRUE(panel.windowFlags() & Qt::WindowStaysOnTopHint);
+    onTop = false;
+    QApplication::sendEvent(&panel, &activate);
+    EXPECT_FALSE(panel.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(shows, 0); // neither hidden nor shown again
+}
+
+TEST_F(PanelTest, WithoutATrayHidingMinimisesAndShowBringsItBack) {
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        GTEST_SKIP() << "a tray host runs here";
+    TForm1& panel = makePanel();
+    panel.show();
+    QTest::keyClick(&panel, Qt::Key_H, Qt::AltModifier);
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_TRUE(panel.isMinimized());
+    panel.showPanel();
+    EXPECT_FALSE(panel.isMinimized());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "alarms/kello.h"
 #include "app/control_panel.h"
 #include "fakes.h"
 #include "qt_application.h"
@@ -31,7 +32,9 @@ protected:
         app::ToolWindows tools;
         tools.note1 = tool("Muistilappua");
         tools.note2 = tool("Muistilappub");
-        tools.alarmClock = tool("Kello");
+        auto* kello = new TKello;
+        made << kello;
+        tools.alarmClock = kello;
         tools.calendar = tool("KalenteriAlarm");
         tools.tape = tool("Nauhalaskukone");
         tools.timeCheck = tool("TimeForm");

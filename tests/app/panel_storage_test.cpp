@@ -3,9 +3,12 @@
 #include "panel_fixture.h"
 
 #include "controls/bevel_panel.h"
+#include "controls/state_controls.h"
 #include "settings/form_storage.h"
+#include "sound/nuotit.h"
 
 #include <QLineEdit>
+#include <QTest>
 
 using namespace arkivo;
 using arkivo::test::PanelTest;
@@ -20,7 +23,7 @@ TEST_F(PanelTest, StoresItsStateUnderKokoAndTakesItBack) {
         panel.applyLayout(3);
         panel.Timer1Timer();
         panel.Timer1Timer();
-        panel.setMarkChecked(QStringLiteral("AlarmIso"), true);
+        panel.setMarkChecked(PanelMark::ChimeSound2, true);
         panel.storage()->save();
         panel.close();
     }
@@ -65,7 +68,7 @@ TEST_F(PanelTest, StoresItsStateUnderKokoAndTakesItBack) {
 
     TForm1& again = makePanel();
     EXPECT_EQ(again.currentLayout(), 3);
-    EXPECT_TRUE(again.markChecked(QStringLiteral("AlarmIso")));
+    EXPECT_TRUE(again.markChecked(PanelMark::ChimeSound2));
     again.show(); // the show sets the bar's width from the layout
     EXPECT_EQ(again.width(), 566);
     EXPECT_EQ(again.part<controls::BevelPanel>(QStringLiteral("Panel1"))->x(),
@@ -81,4 +84,33 @@ TEST_F(PanelTest, StartWithWindowsEntryFollowsEditReg) {
     panel->part<QLineEdit>(QStringLiteral("EditReg"))->setText(QString());
     panel.reset();
     EXPECT_FALSE(services.registry.value(run, QStringLiteral("EditReg_Text")).has_value());
+}
+
+// A restore from minimised runs the activation only; a hide and a show keep
+// what the run changed (the tray's hide, for one).
+TEST_F(PanelTest, RestoreIsNoShowAndAHideKeepsTheRunsChanges) {
+    services.registry.setValue(kKoko, QStringLiteral("TrackBar1_Position"), QStringLiteral("500"));
+    services.registry.setValue(kKoko, QStringLiteral("NormPos"), QStringLiteral("10,10,601,38"));
+    TForm1& panel = makePanel();
+    panel.part<controls::CheckBox>(QStringLiteral("CheckMuistuttaja"))->setChecked(true);
+    sound::SetNamedTune(QStringLiteral("Voice"), QStringLiteral("O4N4C8"));
+    panel.show(); // a repeating reminder: the show plays "Voice"
+    const size_t tunesAtShow = services.tone.tones().size();
+    ASSERT_GT(tunesAtShow, 0u);
+    panel.move(300, 300);
+    QTest::keyClick(&panel, '0'); // silence
+
+    panel.showMinimized();
+    panel.showNormal();
+    EXPECT_EQ(panel.pos(), QPoint(300, 300));
+    EXPECT_EQ(sound::GetWaveVolume(), 0);
+    EXPECT_EQ(services.tone.tones().size(), tunesAtShow); // no second show
+
+    panel.hide(); // as the tray's hide does
+    EXPECT_EQ(services.registry.readString(kKoko, QStringLiteral("TrackBar1_Position")), QStringLiteral("1000"));
+    panel.show();
+    EXPECT_EQ(panel.pos(), QPoint(300, 300));
+    EXPECT_EQ(sound::GetWaveVolume(), 0);
+    EXPECT_GT(services.tone.tones().size(), tunesAtShow); // a real show replays the reminder
+    sound::SetNamedTune(QStringLiteral("Voice"), QString());
 }

@@ -5,7 +5,7 @@
 #include "backup_fixture.h"
 #include "fakes.h"
 #include "qt_application.h"
-#include "settings/app_link.h"
+#include "settings/panel_link.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -200,9 +200,9 @@ class HandlePanel final : public arkivo::PanelLink {
 public:
     HandlePanel() { arkivo::setPanelLink(this); }
     ~HandlePanel() override { arkivo::setPanelLink(nullptr); }
-    bool markChecked(const QString&) const override { return false; }
-    void setMarkChecked(const QString&, bool) override {}
-    void setAlarmIndicator(int, bool) override {}
+    bool markChecked(arkivo::PanelMark) const override { return false; }
+    void setMarkChecked(arkivo::PanelMark, bool) override {}
+    void setAlarmIndicator(arkivo::AlarmIndicator, bool) override {}
     void setHandleGrey() override {}
     void setHandleNavy() override { ++navy; }
     QPixmap backgroundPicture() const override { return {}; }

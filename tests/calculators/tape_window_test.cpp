@@ -2,6 +2,7 @@
 #include "calculators/tape_view.h"
 
 #include "common/rich_text.h"
+#include "settings/form_storage.h"
 
 #include "fakes.h"
 #include "qt_application.h"
@@ -193,6 +194,24 @@ TEST_F(TapeWindow, EmptyTapeWritesNoFile) {
     EXPECT_EQ(services.dialogs.messages().size(), 1);
 }
 
+TEST_F(TapeWindow, MinimiseRestoreAndHideShowKeepTheNewLines) {
+    services.registry.setValue(QStringLiteral("Software\\Arkivo\\Laskimet\\Nauhalaskin\\Paikka.Nauha_Lines"),
+                               QStringLiteral("Count"), QStringLiteral("1"));
+    services.registry.setValue(QStringLiteral("Software\\Arkivo\\Laskimet\\Nauhalaskin\\Paikka.Nauha_Lines"),
+                               QStringLiteral("Item0"), QStringLiteral("vanha nauha"));
+    TNauhalaskukone window;
+    window.show();
+    QTest::keyClicks(&window, "5+3");
+    QTest::keyClick(&window, Qt::Key_Return);
+    const QStringList written = window.tape()->lines();
+    window.showMinimized();
+    window.showNormal();
+    EXPECT_EQ(window.tape()->lines(), written);
+    window.hide();
+    window.show();
+    EXPECT_EQ(window.tape()->lines(), written);
+}
+
 TEST_F(TapeWindow, TapeSurvivesARestart) {
     QTemporaryDir dir;
     const QString file = dir.filePath("Arkivo.reg");
@@ -210,7 +229,8 @@ TEST_F(TapeWindow, TapeSurvivesARestart) {
         QTest::keyClick(window.get(), Qt::Key_K, Qt::ControlModifier);
         services.dialogs.colors.push_back(QColor(Qt::darkRed));
         window->findChild<QMenu*>("PopupMenu2")->actions().at(3)->trigger(); // Napit: Pääväri
-        window.reset(); // the program ends: the window saves as it goes
+        arkivo::settings::FormStorage::saveAll(); // the program ends: every window saves, then goes
+        window.reset();
         ASSERT_TRUE(store.save());
     }
     ASSERT_EQ(tail(written, 4), QStringList({line("5,00  +"), line("3,00  +"), line("8,00  ="), stars}));

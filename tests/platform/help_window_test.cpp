@@ -3,7 +3,10 @@
 #include "common/help_keywords.h"
 #include "qt_application.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -71,4 +74,27 @@ TEST(Help, WindowOpensTheKeywordsPageAndFallsBackToTheContents) {
     EXPECT_TRUE(help.window()->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("SAMMUTA")));
     help.show(QStringLiteral("EiTällaista"));
     EXPECT_EQ(help.window()->currentPage(), QStringLiteral("sisallys.html"));
+}
+
+TEST(Help, UsableAndClosableFromAModalWindow) {
+    test::ensureApplication();
+    platform::WindowHelp help;
+    QWidget game;
+    game.setWindowModality(Qt::ApplicationModal);
+    game.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &game);
+
+    help.show(QStringLiteral("Tetrispeli"));
+    platform::HelpWindow* window = help.window();
+    ASSERT_TRUE(window->isVisible());
+    // Clicked as the window system delivers it, which a modal window blocks
+    // for every window but its own.
+    auto* close = window->findChild<QPushButton*>(QStringLiteral("Sulje"));
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, close->mapTo(window, close->rect().center()));
+    EXPECT_FALSE(window->isVisible());
+
+    game.close();
+    help.show(QStringLiteral("Sisällys")); // and without one, a window of its own again
+    EXPECT_EQ(help.window()->parentWidget(), nullptr);
 }

@@ -333,7 +333,7 @@ TEST_F(FormStorageTest, NewerVersionThanStoredLoadsNothing) {
     EXPECT_EQ(t.probe->property("Number").toInt(), 7);
 }
 
-TEST_F(FormStorageTest, LoadAtCreationAndShowSaveAtAcceptedCloseAndDestruction) {
+TEST_F(FormStorageTest, LoadAtCreationAndShowSaveAtHideCloseAndTheEndOfTheRun) {
     store(QStringLiteral("Probe1_Number"), QStringLiteral("1"));
     auto* t = new TestForm;
     t->storage->attach();
@@ -351,13 +351,14 @@ TEST_F(FormStorageTest, LoadAtCreationAndShowSaveAtAcceptedCloseAndDestruction) 
     EXPECT_TRUE(t->form->close());
     EXPECT_EQ(stored(QStringLiteral("Probe1_Number")), QStringLiteral("3")); // saved at the close
 
-    // Not shown since that save: destruction writes nothing.
+    // Not shown since that close: the end of the run writes nothing.
     t->probe->setNumber(4);
     store(QStringLiteral("Probe1_Number"), QStringLiteral("x"));
+    FormStorage::saveAll();
     delete t;
     EXPECT_EQ(stored(QStringLiteral("Probe1_Number")), QStringLiteral("x"));
 
-    // Shown again, then destroyed while shown: saved with every control still there.
+    // Shown, then destroyed while shown: saved as it hides, every control still there.
     auto* u = new TestForm;
     u->storage->attach();
     u->form->show();
@@ -365,12 +366,42 @@ TEST_F(FormStorageTest, LoadAtCreationAndShowSaveAtAcceptedCloseAndDestruction) 
     delete u;
     EXPECT_EQ(stored(QStringLiteral("Probe1_Number")), QStringLiteral("5"));
 
-    // Never shown: saved at destruction too, which keeps its values.
+    // Never shown: saved at the end of the run, which keeps its values.
     services.registry.deleteValue(kSection, QStringLiteral("Probe1_Caption"));
     auto* v = new TestForm;
     v->storage->attach();
+    FormStorage::saveAll();
     delete v;
     EXPECT_EQ(stored(QStringLiteral("Probe1_Caption")), QString());
+}
+
+// What the user did in a window survives a minimise and restore, and a hide and
+// show (the tray's hide of the panel, a stay-on-top switch).
+TEST_F(FormStorageTest, RestoreFromMinimisedLoadsNothingAndAHideSaves) {
+    store(QStringLiteral("Probe1_Number"), QStringLiteral("1"));
+    TestForm t;
+    t.storage->attach();
+    t.form->show();
+    t.probe->setNumber(2); // the user's change
+    t.log.clear();
+
+    t.form->showMinimized();
+    EXPECT_EQ(stored(QStringLiteral("Probe1_Number")), QStringLiteral("1")); // a minimise is no hide
+    t.form->showNormal();
+    EXPECT_EQ(t.probe->property("Number").toInt(), 2);
+    EXPECT_TRUE(t.log.isEmpty()) << t.log.join(u' ').toStdString(); // nothing loaded
+
+    t.form->hide();
+    EXPECT_EQ(stored(QStringLiteral("Probe1_Number")), QStringLiteral("2"));
+    t.form->show();
+    EXPECT_EQ(t.probe->property("Number").toInt(), 2);
+
+    // A hide is no close: what changes while the window stays hidden is kept
+    // at the end of the run, as for the hidden control panel.
+    t.form->hide();
+    t.probe->setNumber(6);
+    FormStorage::saveAll();
+    EXPECT_EQ(stored(QStringLiteral("Probe1_Number")), QStringLiteral("6"));
 }
 
 } // namespace

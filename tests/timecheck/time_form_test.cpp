@@ -5,7 +5,7 @@
 #include "controls/timer.h"
 #include "fakes.h"
 #include "loopback_time_server.h"
-#include "settings/app_link.h"
+#include "settings/panel_link.h"
 #include "timecheck/time_check.h"
 #include "timecheck/time_form_widgets.h"
 
@@ -30,14 +30,14 @@ const QString kKey = QStringLiteral("Software\\Arkivo\\WindowState\\NettiAika");
 
 class FakePanel final : public PanelLink {
 public:
-    bool markChecked(const QString& name) const override { return marks.count(name) && marks.at(name); }
-    void setMarkChecked(const QString& name, bool on) override { marks[name] = on; }
-    void setAlarmIndicator(int, bool) override {}
+    bool markChecked(PanelMark mark) const override { return marks.count(mark) && marks.at(mark); }
+    void setMarkChecked(PanelMark mark, bool on) override { marks[mark] = on; }
+    void setAlarmIndicator(AlarmIndicator, bool) override {}
     void setHandleGrey() override {}
     void setHandleNavy() override {}
     QPixmap backgroundPicture() const override { return {}; }
     QWidget* panelWindow() const override { return nullptr; }
-    std::map<QString, bool> marks;
+    std::map<PanelMark, bool> marks;
 };
 
 // Seconds since 1900 as the four bytes a TIME server sends.
@@ -188,7 +188,7 @@ TEST_F(TimeFormTest, FirstStartChecksNoRadioAndNeverClosesItself) {
 
 TEST_F(TimeFormTest, AutoCloseChoiceIsStoredAndClosesAfterTheConnection) {
     create();
-    panel.marks[TTimeForm::kCheckNowMark] = true;
+    panel.marks[PanelMark::CheckClockNow] = true;
     child<QRadioButton>("Auto2sek")->click();
     EXPECT_EQ(services.registry.value(kKey + "\\Auto2sek_Checked", "Auto2sek_Checked"), "1");
     EXPECT_EQ(services.registry.value(kKey + "\\AutoEi_Checked", "AutoEi_Checked"), "0");
@@ -207,7 +207,7 @@ TEST_F(TimeFormTest, AutoCloseChoiceIsStoredAndClosesAfterTheConnection) {
     form->Timer1Timer();
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(timer1()->isActive());
-    EXPECT_FALSE(panel.marks[TTimeForm::kCheckNowMark]);
+    EXPECT_FALSE(panel.marks[PanelMark::CheckClockNow]);
     form->timeCheck().client().onTimeout();
 
     // A new window reads the choice back; "Suljen itse" keeps the interval but stops closing.
