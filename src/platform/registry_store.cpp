@@ -13,6 +13,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <vector>
 
 namespace arkivo::platform {
 
@@ -77,6 +78,61 @@ QString decodeFile(const QByteArray& bytes) {
 
 } // namespace
 
+namespace {
+
+// One change this process made to the tree since it last read or wrote the
+// file. A save applies these, in order, to the file as it is then, so that
+// what someone else wrote there meanwhile (an edit by hand) is kept.
+struct TreeChange {
+    enum class Kind { Set, DeleteValue, DeleteKey, ClearKey } kind;
+    QString key;
+    QString name;
+    QString text;
+};
+
+registry_text::Key* findIn(const registry_text::Key& root, const QString& key) {
+    const registry_text::Key* k = &root;
+    for (const QString& part : splitPath(key)) {
+        k = k->child(part);
+        if (!k)
+            return nullptr;
+    }
+    return const_cast<registry_text::Key*>(k);
+}
+
+registry_text::Key& makeIn(registry_text::Key& root, const QString& key) {
+    registry_text::Key* k = &root;
+    for (const QString& part : splitPath(key))
+        k = &k->makeChild(part);
+    return *k;
+}
+
+void applyChange(registry_text::Key& root, const TreeChange& c) {
+    switch (c.kind) {
+    case TreeChange::Kind::Set:
+        makeIn(root, c.key).setString(c.name, c.text);
+        break;
+    case TreeChange::Kind::DeleteValue:
+        if (registry_text::Key* k = findIn(root, c.key))
+            k->removeValue(c.name);
+        break;
+    case TreeChange::Kind::DeleteKey: {
+        const QStringList parts = splitPath(c.key);
+        if (registry_text::Key* parent = findIn(root, QStringList(parts.mid(0, parts.size() - 1)).join(u'\\')))
+            parent->removeChild(parts.last());
+        break;
+    }
+    case TreeChange::Kind::ClearKey: {
+        registry_text::Key& k = makeIn(root, c.key);
+        k.values.clear();
+        k.children.clear();
+        break;
+    }
+    }
+}
+
+} // namespace
+
 struct RegistryStore::Impl {
     QString filePath;
     QString autostartDir;
@@ -84,23 +140,16 @@ struct RegistryStore::Impl {
     registry_text::Key root;
     bool dirty = false;
     bool saveScheduled = false;
-    QObject context; // queued saves die with the store
+    std::vector<TreeChange> changes; // since the file was last read or written
+    bool replaced = false;           // the whole tree was set from a text: write it as it is
+    QObject context;                 // queued saves die with the store
 
-    registry_text::Key* find(const QString& key) const {
-        const registry_text::Key* k = &root;
-        for (const QString& part : splitPath(key)) {
-            k = k->child(part);
-            if (!k)
-                return nullptr;
-        }
-        return const_cast<registry_text::Key*>(k);
-    }
+    registry_text::Key* find(const QString& key) const { return findIn(root, key); }
+    registry_text::Key& make(const QString& key) { return makeIn(root, key); }
 
-    registry_text::Key& make(const QString& key) {
-        registry_text::Key* k = &root;
-        for (const QString& part : splitPath(key))
-            k = &k->makeChild(part);
-        return *k;
+    void record(RegistryStore* store, TreeChange change) {
+        changes.push_back(std::move(change));
+        changed(store);
     }
 
     bool mapsRunKey(const QString& key) const { return autostartMapped && isRunKey(key); }
@@ -194,6 +243,8 @@ RegistryStore::LoadResult RegistryStore::load() {
         if (fromText(decodeFile(bytes), &error)) {
             d->dirty = false;
             d->saveScheduled = false;
+            d->changes.clear();
+            d->replaced = false;
             return result;
         }
     } else {
@@ -226,6 +277,19 @@ bool RegistryStore::save() {
     const QFileInfo info(d->filePath);
     if (!QDir().mkpath(info.absolutePath()))
         return false;
+    // The file as it is now, with this process's own changes on top: values
+    // that someone else changed meanwhile and this process did not stay theirs.
+    if (!d->replaced) {
+        QFile current(d->filePath);
+        if (current.open(QIODevice::ReadOnly)) {
+            registry_text::Key merged;
+            if (registry_text::parse(decodeFile(current.readAll()), merged, nullptr)) {
+                for (const TreeChange& change : d->changes)
+                    applyChange(merged, change);
+                d->root = std::move(merged);
+            }
+        }
+    }
     QSaveFile file(d->filePath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -235,6 +299,8 @@ bool RegistryStore::save() {
         return false;
     QFile::setPermissions(d->filePath, kOwnerOnly);
     d->dirty = false;
+    d->changes.clear();
+    d->replaced = false;
     return true;
 }
 
@@ -292,7 +358,7 @@ void RegistryStore::setValue(const QString& key, const QString& name, const QStr
     if (v && v->isString && v->text == text)
         return;
     k.setString(name, text);
-    d->changed(this);
+    d->record(this, {TreeChange::Kind::Set, key, name, text});
 }
 
 bool RegistryStore::deleteValue(const QString& key, const QString& name) {
@@ -305,7 +371,7 @@ bool RegistryStore::deleteValue(const QString& key, const QString& name) {
     registry_text::Key* k = d->find(key);
     if (!k || !k->removeValue(name))
         return false;
-    d->changed(this);
+    d->record(this, {TreeChange::Kind::DeleteValue, key, name, {}});
     return true;
 }
 
@@ -318,7 +384,7 @@ bool RegistryStore::deleteKey(const QString& key) {
         removed = QFile::remove(d->autostartPath());
     registry_text::Key* parent = d->find(QStringList(parts.mid(0, parts.size() - 1)).join(QLatin1Char('\\')));
     if (parent && parent->removeChild(parts.last())) {
-        d->changed(this);
+        d->record(this, {TreeChange::Kind::DeleteKey, key, {}, {}});
         removed = true;
     }
     return removed;
@@ -332,7 +398,7 @@ void RegistryStore::clearKey(const QString& key) {
     registry_text::Key& k = d->make(key);
     k.values.clear();
     k.children.clear();
-    d->changed(this);
+    d->record(this, {TreeChange::Kind::ClearKey, key, {}, {}});
 }
 
 QStringList RegistryStore::valueNames(const QString& key) const {
@@ -387,6 +453,8 @@ bool RegistryStore::fromText(const QString& text, QString* error) {
         return false;
     }
     d->root = std::move(parsed);
+    d->replaced = true;
+    d->changes.clear();
     d->changed(this);
     return true;
 }

@@ -72,6 +72,35 @@ TEST_F(RegistryFile, WritesTheExportFormatAndReadsItBack) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
+// The file may be edited by hand while the program runs: a save writes back
+// only what this process changed since it read the file.
+TEST_F(RegistryFile, SaveKeepsWhatOthersChangedMeanwhile) {
+    writeAll(path(), "Windows Registry Editor Version 5.00\n\n"
+                     "[HKEY_CURRENT_USER\\Software\\Arkivo\\Kello]\n"
+                     "\"AlarmTime\"=\"vanha\"\n\"TextFileName\"=\"vanha.txt\"\n\"Poistettava\"=\"x\"\n");
+    RegistryStore store(path());
+    ASSERT_TRUE(store.load().ok);
+    const QString kello = QStringLiteral("Software\\Arkivo\\Kello");
+
+    // Meanwhile, by hand: one value changed, a key added.
+    writeAll(path(), "Windows Registry Editor Version 5.00\n\n"
+                     "[HKEY_CURRENT_USER\\Software\\Arkivo\\Kello]\n"
+                     "\"AlarmTime\"=\"käsin\"\n\"TextFileName\"=\"vanha.txt\"\n\"Poistettava\"=\"x\"\n\n"
+                     "[HKEY_CURRENT_USER\\Software\\Arkivo\\Uusi]\n\"A\"=\"1\"\n");
+    store.setValue(kello, QStringLiteral("TextFileName"), QStringLiteral("uusi.txt"));
+    store.deleteValue(kello, QStringLiteral("Poistettava"));
+    ASSERT_TRUE(store.save());
+
+    RegistryStore again(path());
+    ASSERT_TRUE(again.load().ok);
+    EXPECT_EQ(again.readString(kello, QStringLiteral("AlarmTime")), QString::fromUtf8("käsin"));
+    EXPECT_EQ(again.readString(kello, QStringLiteral("TextFileName")), QStringLiteral("uusi.txt"));
+    EXPECT_FALSE(again.value(kello, QStringLiteral("Poistettava")));
+    EXPECT_EQ(again.readString(QStringLiteral("Software\\Arkivo\\Uusi"), QStringLiteral("A")), QStringLiteral("1"));
+    // The running store sees the merged file too.
+    EXPECT_EQ(store.readString(kello, QStringLiteral("AlarmTime")), QString::fromUtf8("käsin"));
+}
+
 TEST(RegistryStore, NamesAreCaseInsensitiveAndKeepTheFirstSpelling) {
     RegistryStore store;
     store.setValue(QStringLiteral("Software\\Arkivo\\WindowState"), QStringLiteral("Panel1_Left"), QStringLiteral("1"));
