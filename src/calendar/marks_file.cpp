@@ -1,0 +1,131 @@
+#include "calendar/marks_file.h"
+
+#include "common/day_number.h"
+#include "common/file_text.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace arkivo::calendar {
+
+namespace {
+
+class Reader {
+public:
+    explicit Reader(const QByteArray& data) : m_data(data) {}
+    bool has(qint64 n) const { return n >= 0 && m_pos + n <= m_data.size(); }
+    qint32 int32() {
+        const qint32 v = qFromLittleEndian<qint32>(m_data.constData() + m_pos);
+        m_pos += 4;
+        return v;
+    }
+    quint8 byte() { return quint8(m_data[m_pos++]); }
+    double real() {
+        const quint64 bits = qFromLittleEndian<quint64>(m_data.constData() + m_pos);
+        m_pos += 8;
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        return v;
+    }
+    QByteArray bytes(qint64 n) {
+        const QByteArray b = m_data.mid(m_pos, n);
+        m_pos += n;
+        return b;
+    }
+
+private:
+    const QByteArray& m_data;
+    qint64 m_pos = 0;
+};
+
+void putInt32(QByteArray& out, qint32 v) {
+    char b[4];
+    qToLittleEndian(v, b);
+    out.append(b, 4);
+}
+
+void putReal(QByteArray& out, double v) {
+    quint64 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    char b[8];
+    qToLittleEndian(bits, b);
+    out.append(b, 8);
+}
+
+} // namespace
+
+MarksReadResult readMarks(const QByteArray& data, controls::PlannerMarks& marks) {
+    MarksReadResult result;
+    Reader in(data);
+    for (int i = 0; i < controls::PlannerMarks::kCount; ++i) {
+        if (!in.has(4))
+            return result;
+        const qint32 n = in.int32();
+        if (n < 0 || !in.has(qint64(n) + kMarkRecordBase - 4))
+            return result;
+        controls::PlannerMark mark;
+        mark.text = decodeFileText(in.bytes(n));
+        mark.color = in.int32();
+        in.int32(); // font field
+        mark.useColor = in.byte() != 0;
+        in.byte(); // own-font flag
+        in.real(); // cell date: the year shown decides the date, not the file
+        mark.selected = in.byte() != 0;
+        mark.picture = in.int32();
+        mark.spare = in.int32();
+        marks[i] = mark;
+        result.recordsRead = i + 1;
+    }
+    result.complete = true;
+    return result;
+}
+
+QByteArray writeMarks(const controls::PlannerMarks& marks, int year) {
+    QByteArray out;
+    out.reserve(controls::PlannerMarks::kCount * kMarkRecordBase);
+    for (int month = 1; month <= controls::PlannerMarks::kMonths; ++month) {
+        for (int day = 1; day <= controls::PlannerMarks::kDays; ++day) {
+            const controls::PlannerMark& mark = marks.at(month, day);
+            const QByteArray text = encodeFileText(mark.text);
+            putInt32(out, qint32(text.size()));
+            out.append(text);
+            putInt32(out, mark.color);
+            putInt32(out, 0);
+            out.append(char(mark.useColor ? 1 : 0));
+            out.append(char(0));
+            const QDate date(year, month, day);
+            putReal(out, date.isValid() ? toDayNumber(date) : 0.0);
+            out.append(char(mark.selected ? 1 : 0));
+            putInt32(out, mark.picture);
+            putInt32(out, mark.spare);
+        }
+    }
+    return out;
+}
+
+MarksLoad loadMarksFile(const QString& path, controls::PlannerMarks& marks) {
+    QFile file(path);
+    if (!file.exists())
+        return MarksLoad::Missing;
+    if (!file.open(QIODevice::ReadOnly))
+        return MarksLoad::Failed;
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return MarksLoad::Failed;
+    return readMarks(data, marks).complete ? MarksLoad::Loaded : MarksLoad::Failed;
+}
+
+bool saveMarksFile(const QString& path, const controls::PlannerMarks& marks, int year) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray data = writeMarks(marks, year);
+    if (file.write(data) != data.size())
+        return false;
+    return file.commit();
+}
+
+} // namespace arkivo::calendar
