@@ -25,28 +25,24 @@ TimePanel::TimePanel(const QString& name, QWidget* parent) : QWidget(parent) {
     setMinimumSize(200, 200);
 }
 
-bool TimePanel::setWorkStart(int hour) {
+bool TimePanel::setHour(int& field, int hour) {
     if (hour < 0 || hour > 23)
         return false;
-    m_workStart = hour;
+    field = hour;
     update();
     return true;
+}
+
+bool TimePanel::setWorkStart(int hour) {
+    return setHour(m_workStart, hour);
 }
 
 bool TimePanel::setWorkFinish(int hour) {
-    if (hour < 0 || hour > 23)
-        return false;
-    m_workFinish = hour;
-    update();
-    return true;
+    return setHour(m_workFinish, hour);
 }
 
 bool TimePanel::setTopHour(int hour) {
-    if (hour < 0 || hour > 23)
-        return false;
-    m_topHour = hour;
-    update();
-    return true;
+    return setHour(m_topHour, hour);
 }
 
 bool TimePanel::setTimeShift(int minutes) {

@@ -62,6 +62,7 @@ protected:
 private:
     enum class Drag { None, Start, Finish, Pause };
     Drag handleAt(int y) const;
+    bool setHour(int& field, int hour); // 0 .. 23, else refused
 
     WorkTime m_time;
     int m_workStart = 9;
