@@ -59,6 +59,10 @@ QStringList weekPrintLines(const QList<std::pair<QString, QStringList>>& days) {
 
 void printLines(QTextEdit* buffer, const QStringList& lines, PageSetupState* setup) {
     buffer->setPlainText(lines.join(QLatin1Char('\n')));
+    printDocument(*buffer->document(), buffer->font(), setup);
+}
+
+void printDocument(const QTextDocument& document, const QFont& font, PageSetupState* setup) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     for (int id = 0; id <= int(QPageSize::LastPageSize); ++id)
@@ -85,8 +89,8 @@ void printLines(QTextEdit* buffer, const QStringList& lines, PageSetupState* set
     if (!platform::dialogs().print(printer))
         return;
     printer.setDocName(QString());
-    std::unique_ptr<QTextDocument> copy(buffer->document()->clone());
-    copy->setDefaultFont(buffer->font());
+    std::unique_ptr<QTextDocument> copy(document.clone());
+    copy->setDefaultFont(font);
     copy->print(&printer);
 }
 

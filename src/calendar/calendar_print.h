@@ -6,6 +6,8 @@
 
 #include <utility>
 
+class QFont;
+class QTextDocument;
 class QTextEdit;
 
 namespace arkivo::calendar {
@@ -32,5 +34,7 @@ QStringList weekPrintLines(const QList<std::pair<QString, QStringList>>& days);
 // Puts the lines into the print buffer, asks for the page set-up (cancel
 // keeps the previous one) and the printer, and prints with no job title.
 void printLines(QTextEdit* buffer, const QStringList& lines, PageSetupState* setup);
+// The same for a whole document (the notes page), in `font` where the document sets none.
+void printDocument(const QTextDocument& document, const QFont& font, PageSetupState* setup);
 
 } // namespace arkivo::calendar

@@ -1,7 +1,66 @@
 #include "calendar/clipboard_page.h"
 
+#include "calendar/kalenteri.h"
+#include "controls/clipboard_viewer.h"
+#include "platform/dialogs.h"
+#include "platform/help.h"
+#include "platform/services.h"
+
+#include <QDir>
+#include <QImageWriter>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QVBoxLayout>
+
 namespace arkivo::calendar {
 
-ClipboardPage::ClipboardPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("TabLeikepoyta"), window) {}
+ClipboardPage::ClipboardPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("TabLeikepoyta"), window) {
+    setToolTip(QStringLiteral("Valikko (Alt+Ö)"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ClipboardViewer1 = new controls::ClipboardViewer(QStringLiteral("ClipboardViewer1"), this);
+    ClipboardViewer1->setToolTip(
+        QStringLiteral("Löydät ohjeet klikkaamalla tähän hiiren oikealla painikkeella (Näp:Alt+Ö)"));
+    layout->addWidget(ClipboardViewer1);
+    m_menu = new QMenu(this);
+    QAction* help = m_menu->addAction(QStringLiteral("Ohje"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    help->setShortcutContext(Qt::WidgetShortcut); // F1 reaches the window's help of the active page
+    connect(help, &QAction::triggered, this, [] { platform::help().show(QStringLiteral("Leikepöytä")); });
+    QAction* save = m_menu->addAction(QStringLiteral("Tallenna &bittikarttakuva "));
+    save->setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
+    save->setShortcutContext(Qt::WidgetShortcut);
+    connect(save, &QAction::triggered, this, &ClipboardPage::savePicture);
+    ClipboardViewer1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ClipboardViewer1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { m_menu->popup(ClipboardViewer1->mapToGlobal(pos)); });
+}
+
+bool ClipboardPage::windowKey(QKeyEvent* event) {
+    if (event->key() == Qt::Key_B && event->modifiers() == Qt::ControlModifier &&
+        calendar()->activePage() == TKalenteriAlarm::Page::Clipboard) {
+        savePicture();
+        return true;
+    }
+    return false;
+}
+
+void ClipboardPage::savePicture() {
+    const QImage picture = ClipboardViewer1->image();
+    const QString notPicture = QStringLiteral("Tiedosto ei ole bittikarttakuva!");
+    if (picture.isNull()) {
+        platform::dialogs().information(notPicture);
+        return;
+    }
+    const QString path = platform::dialogs().saveFileName(QStringLiteral("Tallenna bittikarttakuva"),
+                                                          QDir::home().filePath(QStringLiteral("Arkivo.bmp")),
+                                                          QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("bmp"));
+    if (path.isEmpty())
+        return;
+    QImageWriter writer(path, "bmp");
+    if (!writer.write(picture))
+        platform::dialogs().information(notPicture);
+}
 
 } // namespace arkivo::calendar

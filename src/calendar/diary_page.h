@@ -63,6 +63,7 @@ public:
     void printText(const QStringList& lines);
     // The week of the selected date from its day files, each day under "Maanantai 20.5.2002" and so on.
     void printWeek();
+    PageSetupState* pageSetup() const { return PageSetupDialog1; }
     void scheduleOptionClicked(Schedule schedule);
     void SRCheckBox4Changed();
     void Timer2Timer();

@@ -65,10 +65,12 @@ void DiaryPage::build() {
     day->setObjectName(QStringLiteral("TabPaiva"));
     buildDay(day);
     PageControl2->addTab(day, QStringLiteral("Päivä"));
-    PageControl2->addTab(new WorkTimePage, QStringLiteral("Työaikalaskin"));
+    auto* workTime = new WorkTimePage;
+    PageControl2->addTab(workTime, QStringLiteral("Työaikalaskin"));
     auto* settings = new QWidget;
     settings->setObjectName(QStringLiteral("TabAsetukset"));
     buildSettings(settings);
+    workTime->settingsGroup(settings)->setGeometry(376, 8, 200, 150);
     PageControl2->addTab(settings, QStringLiteral("Asetukset"));
 
     RichEdit2 = new QTextEdit(this);

@@ -1,7 +1,7 @@
 #include "calendar/marks_file.h"
 
+#include "calendar/ansi_text.h"
 #include "common/day_number.h"
-#include "common/file_text.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -67,7 +67,7 @@ MarksReadResult readMarks(const QByteArray& data, controls::PlannerMarks& marks)
         if (n < 0 || !in.has(qint64(n) + kMarkRecordBase - 4))
             return result;
         controls::PlannerMark mark;
-        mark.text = decodeFileText(in.bytes(n));
+        mark.text = decodeAnsiText(in.bytes(n));
         mark.color = in.int32();
         in.int32(); // font field
         mark.useColor = in.byte() != 0;
@@ -89,7 +89,7 @@ QByteArray writeMarks(const controls::PlannerMarks& marks, int year) {
     for (int month = 1; month <= controls::PlannerMarks::kMonths; ++month) {
         for (int day = 1; day <= controls::PlannerMarks::kDays; ++day) {
             const controls::PlannerMark& mark = marks.at(month, day);
-            const QByteArray text = encodeFileText(mark.text);
+            const QByteArray text = mark.text.toUtf8();
             putInt32(out, qint32(text.size()));
             out.append(text);
             putInt32(out, mark.color);

@@ -2,6 +2,8 @@
 
 #include "common/finnish_format.h"
 #include "common/week_text.h"
+#include "platform/clock.h"
+#include "platform/services.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -28,9 +30,10 @@ constexpr int kRows = 7; // header row and six weeks
 
 } // namespace
 
-MonthGrid::MonthGrid(const QString& name, QWidget* parent) : QWidget(parent), m_month(QDate::currentDate()) {
+MonthGrid::MonthGrid(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
-    m_month = QDate(m_month.year(), m_month.month(), 1);
+    const QDate today = platform::clock().now().date();
+    m_month = QDate(today.year(), today.month(), 1);
     setMinimumSize(240, 200);
 }
 

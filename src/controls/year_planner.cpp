@@ -2,6 +2,8 @@
 
 #include "common/colors.h"
 #include "common/finnish_format.h"
+#include "platform/clock.h"
+#include "platform/services.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -29,7 +31,7 @@ const QColor kDayCell(Qt::white);
 } // namespace
 
 YearPlanner::YearPlanner(const QString& name, QWidget* parent)
-    : QWidget(parent), m_year(QDate::currentDate().year()), m_today(QDate::currentDate()),
+    : QWidget(parent), m_year(platform::clock().now().date().year()), m_today(platform::clock().now().date()),
       m_tip(new QLabel(this, Qt::ToolTip)), m_tipTimer(new QTimer(this)) {
     setObjectName(name);
     setMouseTracking(true);
