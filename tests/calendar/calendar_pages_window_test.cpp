@@ -148,12 +148,11 @@ TEST_F(PagesTest, MonthKeysButtonsAndPeriod) {
     EXPECT_EQ(month()->grid()->periodStart(), QDate(2004, 3, 15));
     EXPECT_EQ(month()->grid()->periodFinish(), QDate(2005, 3, 16));
     EXPECT_EQ(month()->grid()->shownMonth(), QDate(2004, 3, 1));
-    // 6 December is independence day: its tooltip comes from the holiday rules.
+    // 6 December 2002: the tooltip comes from the holiday rules.
     month()->grid()->showDate(QDate(2002, 12, 1));
-    EXPECT_TRUE(month()
-                    ->grid()
-                    ->toolTipAt(month()->grid()->dayRect(QDate(2002, 12, 6)).center())
-                    .contains(QStringLiteral("Itsenäisyyspäivä")));
+    const QPoint independenceDay = month()->grid()->dayRect(QDate(2002, 12, 6)).center();
+    EXPECT_EQ(month()->grid()->toolTipAt(independenceDay),
+              QStringLiteral("Hyvää 85-vuotissyntymäpäivää Suomi! (liputus)"));
     month()->gridDoubleClicked();
     EXPECT_TRUE(month()->leftPanel()->isHidden());
 }

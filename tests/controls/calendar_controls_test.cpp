@@ -4,6 +4,7 @@
 #include "controls/month_grid.h"
 #include "controls/time_panel.h"
 #include "controls/year_planner.h"
+#include "fakes.h"
 #include "qt_application.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ TEST(YearPlanner, GridPutsEachMonthOnItsWeekdayAndLeavesNoDayCellsEmpty) {
 
 TEST(YearPlanner, YearChangeEmptiesTheMarksAndSayingTheSameYearDoesNot) {
     test::ensureApplication();
+    test::TestServices services;
     controls::YearPlanner planner(QStringLiteral("YearPlanner1"));
     planner.setYear(2002);
     planner.marks().at(5, 1).text = QStringLiteral("Vappu");
@@ -47,6 +49,7 @@ TEST(YearPlanner, YearChangeEmptiesTheMarksAndSayingTheSameYearDoesNot) {
 
 TEST(YearPlanner, DoubleClickNamesTheDayAndDragSelects) {
     test::ensureApplication();
+    test::TestServices services;
     controls::YearPlanner planner(QStringLiteral("YearPlanner1"));
     planner.resize(70 + 37 * 16, 18 + 12 * 20);
     planner.setYear(2002);
@@ -72,6 +75,7 @@ TEST(YearPlanner, DoubleClickNamesTheDayAndDragSelects) {
 
 TEST(YearPlanner, TooltipShowsTheMarkTextInItsColour) {
     test::ensureApplication();
+    test::TestServices services;
     controls::YearPlanner planner(QStringLiteral("YearPlanner1"));
     planner.resize(70 + 37 * 16, 18 + 12 * 20);
     planner.setYear(2002);
@@ -87,6 +91,7 @@ TEST(YearPlanner, TooltipShowsTheMarkTextInItsColour) {
 
 TEST(MonthGrid, TitlesClampAndPeriod) {
     test::ensureApplication();
+    test::TestServices services;
     controls::MonthGrid grid(QStringLiteral("ODCalendar1"));
     EXPECT_EQ(controls::MonthGrid::monthTitle(6), QStringLiteral("Kesäkuu "));
     grid.showDate(QDate(2002, 5, 22));
@@ -108,6 +113,7 @@ TEST(MonthGrid, TitlesClampAndPeriod) {
 
 TEST(MonthGrid, HookGivesTooltipsAndADoubleClickNamesTheDay) {
     test::ensureApplication();
+    test::TestServices services;
     controls::MonthGrid grid(QStringLiteral("ODCalendar1"));
     grid.resize(320, 260);
     grid.showDate(QDate(2002, 12, 1));
@@ -142,6 +148,7 @@ TEST(MonthGrid, HookGivesTooltipsAndADoubleClickNamesTheDay) {
 
 TEST(TimePanel, RefusesValuesOutOfRangeAndDragsByTheStep) {
     test::ensureApplication();
+    test::TestServices services;
     controls::TimePanel panel(QStringLiteral("TimePanel1"));
     panel.resize(300, 480);
     EXPECT_FALSE(panel.setWorkStart(24));
@@ -164,6 +171,7 @@ TEST(TimePanel, RefusesValuesOutOfRangeAndDragsByTheStep) {
 
 TEST(ClipboardViewer, FollowsTheClipboard) {
     test::ensureApplication();
+    test::TestServices services;
     controls::ClipboardViewer viewer(QStringLiteral("ClipboardViewer1"));
     QApplication::clipboard()->setText(QStringLiteral("leikattu teksti"));
     EXPECT_EQ(viewer.text(), QStringLiteral("leikattu teksti"));
