@@ -272,6 +272,9 @@ bool WeekPage::windowKey(QKeyEvent* event) {
         setWeekLayout(WeekLayout::Malli2);
         return true;
     case Qt::Key_T:
+        // From the other pages the diary prints the week from its day files.
+        if (calendar()->activePage() != TKalenteriAlarm::Page::Week)
+            return false;
         printWeek();
         return true;
     default:
