@@ -241,6 +241,7 @@ TEST_F(PagesTest, PlannerDoubleClickNamesTheCurrentMarkAndColoursIt) {
 TEST_F(PagesTest, NotesSurviveARestartAndOpenReplacesThem) {
     auto* notes = page<calendar::NotesPage>(Page::Notes);
     notes->editor()->setPlainText(QStringLiteral("muista maito"));
+    window->close();
     restart();
     window->show();
     notes = page<calendar::NotesPage>(Page::Notes);
