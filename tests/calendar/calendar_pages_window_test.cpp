@@ -212,6 +212,7 @@ TEST_F(PagesTest, AutoOpenChoicesAreExclusiveAndADoubleClickClearsThem) {
     EXPECT_EQ(year()->planner()->marks().at(3, 3).text, QStringLiteral("auki"));
     QTest::mouseDClick(year()->AutoAvaa[1], Qt::LeftButton);
     EXPECT_EQ(year()->autoOpenSlot(), 0);
+    window->close();
     restart();
     window->show();
     EXPECT_EQ(year()->autoOpenSlot(), 0);
