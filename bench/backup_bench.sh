@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
-# Times arkivo-backup against tar | pigz, zip and unzip on one mixed corpus:
-# about 120 MB of text, 40 MB of random bytes and 2000 small files.
+# Times arkivo-backup against tar | pigz, tar | zstd, zip and plain tar on
+# one mixed corpus: about 120 MB of text, 40 MB of random bytes and 2000
+# small files.
 #
-#   bench/backup_bench.sh [path/to/arkivo-backup] [work folder]
+#   bench/backup_bench.sh [path/to/arkivo-backup] [work folder] [runs]
 #
-# Each command runs three times; the median wall time is shown with the peak
-# resident memory of that run. Goals: backup <= 1.0 x pigz, restore <= 0.6 x
-# unzip, peak memory <= 32 MiB.
+# With BASELINE=path/to/an/earlier/arkivo-backup that build runs beside it
+# ("baseline create -1", "baseline extract"), for before-and-after figures.
+#
+# Each command runs `runs` times (default 5, at least 3), the commands of one
+# round side by side so that a busy moment of a shared machine falls on all
+# of them; the median wall time is shown with the peak resident memory of
+# that run. Goals: backup <= 1.0 x tar | zstd -1 -T2 and <= 0.5 x tar | pigz,
+# restore <= 0.3 x unzip and <= 1.0 x zstd -d | tar -x, memory <= 32 MiB.
 set -euo pipefail
 
 BIN=${1:-build-release/src/backup/arkivo-backup}
 WORK=${2:-$(mktemp -d /tmp/arkivo-bench.XXXXXX)}
+RUNS=${3:-5}
+[ "$RUNS" -ge 3 ] || RUNS=3
 BIN=$(realpath "$BIN")
-for tool in pigz zip unzip tar /usr/bin/time awk; do
-    command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install pigz zip unzip time)" >&2; exit 1; }
+for tool in pigz zstd zip unzip tar /usr/bin/time awk; do
+    command -v "$tool" >/dev/null || { echo "missing: $tool (scripts/install-deps bench)" >&2; exit 1; }
 done
 mkdir -p "$WORK"
 cd "$WORK"
@@ -48,40 +56,68 @@ make_corpus() {
     touch corpus/.done
 }
 
-# run NAME CLEANUP COMMAND...: median wall seconds and that run's peak RSS (KiB).
-declare -A SECONDS_OF RSS_OF
-run() {
-    local name=$1 cleanup=$2; shift 2
-    local results=()
-    for _ in 1 2 3; do
-        eval "$cleanup"
-        /usr/bin/time -f "%e %M" -o time.out bash -c "$*" >/dev/null
-        results+=("$(cat time.out)")
-    done
-    local median
-    median=$(printf '%s\n' "${results[@]}" | sort -n | sed -n 2p)
-    SECONDS_OF[$name]=${median% *}
-    RSS_OF[$name]=${median#* }
-    printf '%-22s %7.2f s  %8d KiB\n' "$name" "${SECONDS_OF[$name]}" "${RSS_OF[$name]}"
-}
+# name|cleanup|command, in the order of a round. Backups first: the
+# restores read their archives.
+JOBS=(
+    "arkivo create -1|rm -f a.var|'$BIN' create --level 1 a.var '$WORK/corpus/* /s'"
+    "tar | zstd -1 -T2|rm -f c.tar.zst|tar -cf - corpus | zstd -q -1 -T2 > c.tar.zst"
+    "tar | pigz -1 -p 2|rm -f c.tar.gz|tar -cf - corpus | pigz -1 -p 2 > c.tar.gz"
+    "zip -1 -r|rm -f c.zip|zip -1 -r -q c.zip corpus"
+    "tar (floor)|rm -f c.tar|tar -cf c.tar corpus"
+    "arkivo extract|rm -rf out-a|'$BIN' extract --to out-a --full-path a.var"
+    "zstd -d | tar -x|rm -rf out-s && mkdir out-s|zstd -q -dc c.tar.zst | tar -xf - -C out-s"
+    "pigz -d | tar -x|rm -rf out-t && mkdir out-t|pigz -dc c.tar.gz | tar -xf - -C out-t"
+    "unzip|rm -rf out-z|unzip -q c.zip -d out-z"
+    "tar -x (floor)|rm -rf out-p && mkdir out-p|tar -xf c.tar -C out-p"
+)
 
+if [ -n "${BASELINE:-}" ]; then
+    BASE=$(realpath "$BASELINE")
+    JOBS+=("baseline create -1|rm -f b.var|'$BASE' create --level 1 b.var '$WORK/corpus/* /s'"
+           "baseline extract|rm -rf out-b|'$BASE' extract --to out-b --full-path b.var")
+fi
+
+declare -A SAMPLES SECONDS_OF RSS_OF
 make_corpus
 cat corpus/text/* corpus/random/* > /dev/null
-echo "corpus: $(du -sm corpus | cut -f1) MB in $(find corpus -type f | wc -l) files; $(nproc) cores"
+echo "corpus: $(du -sm corpus | cut -f1) MB in $(find corpus -type f | wc -l) files; $(nproc) cores;" \
+     "load $(cut -d' ' -f1-3 /proc/loadavg); $RUNS rounds"
 
-run "arkivo create -1" "rm -f a.var" "$BIN" create --level 1 a.var "'$WORK/corpus/* /s'"
-run "tar | pigz -1 -p 2" "rm -f c.tar.gz" "tar -cf - corpus | pigz -1 -p 2 > c.tar.gz"
-run "zip -1 -r" "rm -f c.zip" "zip -1 -r -q c.zip corpus"
-run "arkivo extract" "rm -rf out-a" "$BIN" extract --to out-a --full-path a.var
-run "unzip" "rm -rf out-z" "unzip -q c.zip -d out-z"
-run "pigz -d | tar -x" "rm -rf out-t && mkdir out-t" "pigz -dc c.tar.gz | tar -xf - -C out-t"
+for round in $(seq 1 "$RUNS"); do
+    for job in "${JOBS[@]}"; do
+        IFS='|' read -r name cleanup command <<<"$job"
+        eval "$cleanup"
+        sync
+        /usr/bin/time -f "%e %M" -o time.out bash -c "$command" >/dev/null
+        SAMPLES[$name]+="$(cat time.out)"$'\n'
+    done
+done
+
+for job in "${JOBS[@]}"; do
+    IFS='|' read -r name _ _ <<<"$job"
+    median=$(printf '%s' "${SAMPLES[$name]}" | sort -n | awk '{ a[NR] = $0 } END { print a[int((NR + 1) / 2)] }')
+    SECONDS_OF[$name]=${median% *}
+    RSS_OF[$name]=${median#* }
+    all=$(printf '%s' "${SAMPLES[$name]}" | awk '{ printf "%s%s", sep, $1; sep = " " }')
+    printf '%-20s %7.2f s  %8d KiB   (runs: %s)\n' "$name" "${SECONDS_OF[$name]}" "${RSS_OF[$name]}" "$all"
+done
 
 diff -r corpus "out-a$WORK/corpus" >/dev/null && echo "arkivo restore: identical to the corpus" ||
     { echo "arkivo restore DIFFERS from the corpus" >&2; exit 1; }
-printf 'sizes: arkivo %d MB, tar.gz %d MB, zip %d MB\n' \
-    $(( $(stat -c %s a.var) / 1000000 )) $(( $(stat -c %s c.tar.gz) / 1000000 )) $(( $(stat -c %s c.zip) / 1000000 ))
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
-echo "backup  / pigz : $(ratio "${SECONDS_OF[arkivo create -1]}" "${SECONDS_OF[tar | pigz -1 -p 2]}") (goal <= 1.0)"
-echo "backup  / zip  : $(ratio "${SECONDS_OF[arkivo create -1]}" "${SECONDS_OF[zip -1 -r]}")"
-echo "restore / unzip: $(ratio "${SECONDS_OF[arkivo extract]}" "${SECONDS_OF[unzip]}") (goal <= 0.6)"
-echo "peak memory    : create $(( RSS_OF[arkivo create -1] / 1024 )) MiB, extract $(( RSS_OF[arkivo extract] / 1024 )) MiB (goal <= 32)"
+"$BIN" test a.var >/dev/null && echo "arkivo test: every chunk inflates"
+printf 'sizes: arkivo %d KB, tar.zst %d KB, tar.gz %d KB, zip %d KB\n' \
+    $(( $(stat -c %s a.var) / 1000 )) $(( $(stat -c %s c.tar.zst) / 1000 )) \
+    $(( $(stat -c %s c.tar.gz) / 1000 )) $(( $(stat -c %s c.zip) / 1000 ))
+[ -f b.var ] && printf 'baseline archive %d KB: arkivo / baseline size %s\n' $(( $(stat -c %s b.var) / 1000 )) \
+    "$(awk -v a="$(stat -c %s a.var)" -v b="$(stat -c %s b.var)" 'BEGIN { printf "%.4f", a / b }')"
+ratio() { awk -v a="${SECONDS_OF[$1]}" -v b="${SECONDS_OF[$2]}" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }'; }
+echo "backup  / tar | zstd -1 -T2 : $(ratio "arkivo create -1" "tar | zstd -1 -T2") (goal <= 1.0)"
+echo "backup  / tar | pigz -1 -p 2: $(ratio "arkivo create -1" "tar | pigz -1 -p 2") (goal <= 0.5)"
+echo "backup  / zip -1 -r         : $(ratio "arkivo create -1" "zip -1 -r")"
+echo "backup  / tar (floor)       : $(ratio "arkivo create -1" "tar (floor)")"
+echo "restore / unzip             : $(ratio "arkivo extract" "unzip") (goal <= 0.3)"
+echo "restore / zstd -d | tar -x  : $(ratio "arkivo extract" "zstd -d | tar -x") (goal <= 1.0)"
+echo "restore / pigz -d | tar -x  : $(ratio "arkivo extract" "pigz -d | tar -x")"
+echo "restore / tar -x (floor)    : $(ratio "arkivo extract" "tar -x (floor)")"
+echo "peak memory: create $(( RSS_OF[arkivo create -1] / 1024 )) MiB," \
+     "extract $(( RSS_OF[arkivo extract] / 1024 )) MiB (goal <= 32)"

@@ -22,6 +22,8 @@ namespace arkivo::backup {
 inline constexpr int kChunkSize = 16384;
 // One chunk plus 100 bytes of slack: a volume is closed at MaxSize - 16 484.
 inline constexpr int kVolumeSlack = kChunkSize + 100;
+// The header's 32-bit total size, saturated for archives beyond 2 GiB.
+inline constexpr std::int32_t kSaturatedTotal = 0x7fffffff;
 // Longer names than this are taken as damage, not as a file record.
 inline constexpr int kMaxNameLength = 4096;
 
@@ -29,14 +31,39 @@ inline constexpr char kSegmentTag[4] = {'E', 'C', '2', '\0'};
 inline constexpr const char* kFileListName = "FILE:LIST";
 inline constexpr const char* kNextDiskName = "NEXT:DISK";
 inline constexpr int kNextDiskRecordLength = 12;
+// Volume numbers have three digits.
+inline constexpr int kMaxVolumes = 999;
+
+// Every volume of a spanned archive ends with a stamp after its last record
+// (after "NEXT:DISKnnn", or after the end-of-archive marker): a marker, the
+// run's random identity and the volume's number. Readers stop at those
+// records, so the stamp is invisible to them; this reader uses it to refuse
+// a volume left from another run of the same name.
+inline constexpr char kVolumeStampMarker[8] = {'E', 'C', '2', 'V', 'O', 'L', 'I', 'D'};
+inline constexpr int kVolumeRunIdSize = 16;
+inline constexpr int kVolumeStampSize = 8 + kVolumeRunIdSize + 4;
+
+struct VolumeStamp {
+    QByteArray runId; // empty: the volume carries no stamp
+    int number = 0;
+    bool operator==(const VolumeStamp&) const = default;
+};
+QByteArray encodeVolumeStamp(const QByteArray& runId, int number);
+// A stamp from the last kVolumeStampSize bytes of a volume; none when they are not one.
+VolumeStamp decodeVolumeStamp(const QByteArray& bytes);
 
 // "a.var" -> "a.002" for volume 2; a name without an extension gets one.
 QString volumeName(const QString& firstVolume, int number);
+// The number of the later volume that the first volume's own name would be
+// taken for ("kopio.002" -> 2), else 0.
+int laterVolumeNumberOf(const QString& firstVolume);
 
 // Names are stored as UTF-8 here; archives made on Windows carry their ANSI
 // code page (Latin-1 for the Finnish letters), which is taken when the bytes
 // are not valid UTF-8.
 QByteArray encodeStoredText(const QString& text);
+// The title as stored: cut at a character boundary to what a reader accepts.
+QByteArray encodeStoredTitle(const QString& title);
 QString decodeStoredText(const QByteArray& bytes);
 
 inline void putInt32(char* out, std::int32_t v) {

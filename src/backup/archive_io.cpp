@@ -106,11 +106,20 @@ bool OutputFile::setModified(const QDateTime& when) {
     return ::futimens(m_fd, times) == 0;
 }
 
-bool OutputFile::commit() {
-    if (m_fd < 0 || !flush())
-        return false;
+bool OutputFile::finish() {
+    if (m_fd < 0)
+        return !m_tempPath.isEmpty();
+    const bool flushed = flush();
     const bool closed = ::close(m_fd) == 0;
     m_fd = -1;
+    std::vector<char>().swap(m_buffer); // a run may hold many finished volumes
+    return flushed && closed;
+}
+
+bool OutputFile::commit() {
+    const bool closed = finish();
+    if (m_tempPath.isEmpty())
+        return false;
     const QByteArray native = QFile::encodeName(m_target);
     if (!closed || ::rename(m_tempPath.constData(), native.constData()) != 0) {
         ::unlink(m_tempPath.constData());
@@ -190,6 +199,24 @@ bool InputFile::readInt32(std::int32_t& value) {
         return false;
     value = getInt32(bytes);
     return true;
+}
+
+QByteArray InputFile::tail(int size) const {
+    struct stat st {};
+    if (m_fd < 0 || ::fstat(m_fd, &st) != 0)
+        return {};
+    const off_t from = std::max<off_t>(0, st.st_size - size);
+    QByteArray out(int(st.st_size - from), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < out.size()) {
+        const ssize_t n = ::pread(m_fd, out.data() + got, size_t(out.size() - got), from + got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return {};
+        got += n;
+    }
+    return out;
 }
 
 bool InputFile::skip(qint64 size) {

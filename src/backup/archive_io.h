@@ -31,6 +31,8 @@ public:
     bool flush();
     int handle() const { return m_fd; }
     bool setModified(const QDateTime& when);
+    // Flushes and closes the temporary file; commit() or discard() follows.
+    bool finish();
     // Flushes, closes and renames the temporary file to the target.
     bool commit();
     // Closes and removes the temporary file (no-op when nothing is open).
@@ -59,6 +61,8 @@ public:
     bool read(char* data, qint64 size);
     bool readInt32(std::int32_t& value);
     bool skip(qint64 size);
+    // The file's last `size` bytes (fewer when it is shorter), leaving the read position alone.
+    QByteArray tail(int size) const;
 
 private:
     bool fill();

@@ -1,14 +1,19 @@
 // arkivo-backup: the archive engine on the command line, for scripts and cron.
 
+#include "backup/archive_format.h"
 #include "backup/backup_file.h"
+#include "backup/file_patterns.h"
 
 #include "common/dos_datetime.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -18,12 +23,15 @@ namespace {
 
 const char* const kUsage =
     "usage:\n"
-    "  arkivo-backup create [--title T] [--level 0|1|6|9] [--volume-size BYTES] [--file-ids] ARCHIVE PATTERN...\n"
+    "  arkivo-backup create [--title T] [--level 0|1|6|9] [--volume-size BYTES] [--no-file-ids] [--recursive]\n"
+    "                       ARCHIVE PATTERN...\n"
     "  arkivo-backup list ARCHIVE\n"
     "  arkivo-backup extract [--to DIR] [--full-path] [--mode all|no-overwrite|newer|existing|existing-newer] "
     "ARCHIVE\n"
     "  arkivo-backup test ARCHIVE\n"
     "A PATTERN is a file, or a folder and a mask (\"/home/me/docs/*.txt\"); a trailing \" /s\" takes subfolders too.\n"
+    "A folder alone takes everything in it and below it. --recursive (or a lone /s) takes subfolders for every\n"
+    "PATTERN. The title defaults to the archive's name; the file-ID list is stored unless --no-file-ids.\n"
     "--threads N sets the number of compression threads (default: one per core).\n";
 
 void say(FILE* to, const QString& text) {
@@ -53,10 +61,11 @@ public:
 struct Options {
     QString command;
     QStringList positional;
-    QString title;
+    std::optional<QString> title;
     int level = 1;
     qint64 volumeSize = 0;
-    bool fileIds = false;
+    bool fileIds = true;
+    bool recursive = false;
     QString to;
     bool fullPath = false;
     TRestoreMode mode = rmAll;
@@ -82,8 +91,13 @@ bool parse(const QStringList& args, Options& o, QString& problem) {
         QString v;
         bool ok = true;
         if (a == QLatin1String("--title")) {
-            if (!value(o.title))
+            if (!value(v))
                 return false;
+            if (v.toUtf8().size() > kMaxNameLength) {
+                problem = QStringLiteral("--title takes at most %1 bytes").arg(kMaxNameLength);
+                return false;
+            }
+            o.title = v;
         } else if (a == QLatin1String("--level")) {
             if (!value(v))
                 return false;
@@ -111,6 +125,11 @@ bool parse(const QStringList& args, Options& o, QString& problem) {
             }
         } else if (a == QLatin1String("--file-ids")) {
             o.fileIds = true;
+        } else if (a == QLatin1String("--no-file-ids")) {
+            o.fileIds = false;
+        } else if (a == QLatin1String("--recursive") || a.compare(QLatin1String("/s"), Qt::CaseInsensitive) == 0) {
+            // A lone "/s" is what an unquoted "folder/* /s" leaves after the shell.
+            o.recursive = true;
         } else if (a == QLatin1String("--to")) {
             if (!value(o.to))
                 return false;
@@ -139,17 +158,37 @@ bool parse(const QStringList& args, Options& o, QString& problem) {
 int create(TBackupFile& engine, const Options& o) {
     if (o.positional.size() < 2)
         return usage(QStringLiteral("create needs an archive and at least one file specification"));
-    engine.setBackupTitle(o.title);
+    const QString& archive = o.positional.first();
+    // Without a title the dialog shows nothing of an archive.
+    engine.setBackupTitle(o.title.value_or(QFileInfo(archive).completeBaseName()));
     engine.setCompressionLevel(o.level == 0 ? clNone : o.level == 6 ? clDefault : o.level == 9 ? clMax : clFastest);
     engine.setMaxSize(qint32(o.volumeSize));
     engine.setSaveFileID(o.fileIds);
-    if (!engine.Backup(o.positional.mid(1), o.positional.first()))
+
+    QStringList patterns;
+    int unmatched = 0;
+    for (QString pattern : o.positional.mid(1)) {
+        if (QFileInfo(pattern).isDir())
+            pattern = QDir(pattern).filePath(QStringLiteral("*.* /s"));
+        else if (o.recursive && !pattern.trimmed().endsWith(QLatin1String(" /s"), Qt::CaseInsensitive))
+            pattern += QStringLiteral(" /s");
+        if (expandFilePatterns({pattern}, archive).isEmpty()) {
+            say(stderr, QStringLiteral("arkivo-backup: nothing matches %1").arg(pattern));
+            ++unmatched;
+            continue;
+        }
+        patterns << pattern;
+    }
+    // An empty archive must not take the place of a previous one.
+    if (patterns.isEmpty())
+        return 1;
+    if (!engine.Backup(patterns, archive))
         return 1;
     say(stdout, QStringLiteral("%1 files, %2 bytes, compression %3 %")
                     .arg(engine.ProcessedFiles())
                     .arg(engine.TotalSize())
                     .arg(engine.CompressionRate()));
-    return 0;
+    return unmatched == 0 ? 0 : 1;
 }
 
 int list(TBackupFile& engine, const Options& o) {
@@ -162,14 +201,27 @@ int list(TBackupFile& engine, const Options& o) {
         return 1;
     say(stdout, QStringLiteral("Title: ") + title);
     say(stdout, QStringLiteral("Files: %1").arg(engine.FileCount()));
-    say(stdout, QStringLiteral("Total size: %1 bytes").arg(engine.TotalSize()));
+    if (engine.TotalSize() >= kSaturatedTotal)
+        say(stdout, QStringLiteral("Total size: over %1 bytes").arg(kSaturatedTotal));
+    else
+        say(stdout, QStringLiteral("Total size: %1 bytes").arg(engine.TotalSize()));
+    auto show = [](const QString& path, quint32 dosTime, const QString& size) {
+        const QDateTime when = arkivo::fromDosDateTime(dosTime);
+        say(stdout,
+            path + QLatin1Char('\t') + when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char('\t') + size);
+    };
+    if (ids.isEmpty()) {
+        // No list: the names and dates from the records themselves.
+        return engine.ListFiles(o.positional.first(),
+                                [&](const QString& name, quint32 dosTime) { show(name, dosTime, QString()); })
+                   ? 0
+                   : 1;
+    }
     for (const QString& line : ids) {
         // path TAB packed date-time "=" size
         const int tab = line.indexOf(QLatin1Char('\t'));
         const int eq = line.indexOf(QLatin1Char('='), tab + 1);
-        const QDateTime when = arkivo::fromDosDateTime(line.mid(tab + 1, eq - tab - 1).toUInt());
-        say(stdout, line.left(tab) + QLatin1Char('\t') + when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
-                        QLatin1Char('\t') + line.mid(eq + 1));
+        show(line.left(tab), line.mid(tab + 1, eq - tab - 1).toUInt(), line.mid(eq + 1));
     }
     return 0;
 }

@@ -94,6 +94,10 @@ private:
     void buildRestorePage(QWidget* page);
     void DriveComboBox1Change();
     void DirectoryListBox1Change();
+    // A backup or restore runs inside its button's handler; while it does,
+    // only the close buttons act.
+    void setRunning(bool running);
+    bool m_running = false;
 
     QFileSystemModel* m_folders = nullptr;
     QString m_folder;

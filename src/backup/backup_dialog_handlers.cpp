@@ -2,6 +2,7 @@
 
 #include "backup/backup_dialog.h"
 
+#include "backup/archive_format.h"
 #include "backup/backup_prompts.h"
 
 #include "common/dos_datetime.h"
@@ -24,6 +25,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStorageInfo>
 #include <QTabWidget>
@@ -41,7 +43,15 @@ bool TForm2::DialogPrompts::askForDisk(const QString& text) {
     return dialogs().askOkCancel(text, QStringLiteral("Arkivo-viesti")) == arkivo::platform::Dialogs::Answer::Ok;
 }
 
+void TForm2::setRunning(bool running) {
+    m_running = running;
+    for (QPushButton* w : {Button1, Button2, Button3, Button4, Button5})
+        w->setEnabled(!running);
+}
+
 void TForm2::Button1Click() {
+    if (m_running)
+        return;
     const QStringList chosen =
         dialogs().openFileNames(QStringLiteral("Lisää tiedosto(t)"), QString(), QStringLiteral("Kaikki tiedostot (*)"));
     for (const QString& name : chosen) {
@@ -53,6 +63,8 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::Button4Click() {
+    if (m_running)
+        return;
     QString folder = arkivo::platform::programFolder();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
@@ -64,6 +76,8 @@ void TForm2::Button4Click() {
 }
 
 void TForm2::Button5Click() {
+    if (m_running)
+        return;
     FileListBox->clear();
 }
 
@@ -72,6 +86,8 @@ void TForm2::Button7Click() {
 }
 
 void TForm2::Button2Click() {
+    if (m_running)
+        return;
     if (FileListBox->count() == 0) {
         dialogs().message(QStringLiteral("Et ole lisännyt yhtään tiedostoa"));
         return;
@@ -92,7 +108,10 @@ void TForm2::Button2Click() {
     QStringList patterns;
     for (int i = 0; i < FileListBox->count(); ++i)
         patterns << FileListBox->item(i)->text();
-    if (Backupfile1.Backup(patterns, archive))
+    setRunning(true);
+    const bool ok = Backupfile1.Backup(patterns, archive);
+    setRunning(false);
+    if (ok)
         dialogs().message(
             QStringLiteral("Varmuuskopio on tehty. Tiivistyksen määrä = %1 %").arg(Backupfile1.CompressionRate()));
     else
@@ -121,17 +140,25 @@ void TForm2::FileListBox1Click() {
     const QString archive = selectedArchive();
     if (archive.isEmpty())
         return;
+    // An engine of its own: a run may be going on in Backupfile1.
+    arkivo::backup::TBackupFile info;
+    info.setPrompts(m_prompts);
     QStringList ids;
     QString title;
-    Backupfile1.GetArchiveInfo(archive, &ids, title);
+    info.GetArchiveInfo(archive, &ids, title);
     Edit2->setText(title);
     if (title.isEmpty()) {
         Edit1->clear();
         return;
     }
-    // Kibibytes rounded half to even, as the summary always did.
-    const double kib = std::nearbyint(double(Backupfile1.TotalSize()) / 1024.0);
-    Edit1->setText(QStringLiteral("%1 tiedosto, %2 KB yhteensä").arg(Backupfile1.FileCount()).arg(qint64(kib)));
+    if (info.TotalSize() >= arkivo::backup::kSaturatedTotal) {
+        // Beyond what the header holds, and no list to add it up from.
+        Edit1->setText(QStringLiteral("%1 tiedosto, yli 2 Gt yhteensä").arg(info.FileCount()));
+    } else {
+        // Kibibytes rounded half to even, as the summary always did.
+        const double kib = std::nearbyint(double(info.TotalSize()) / 1024.0);
+        Edit1->setText(QStringLiteral("%1 tiedosto, %2 KB yhteensä").arg(info.FileCount()).arg(qint64(kib)));
+    }
     QStringList lines;
     for (const QString& id : ids) {
         const int tab = id.indexOf(QLatin1Char('\t'));
@@ -155,6 +182,8 @@ void TForm2::rbOrigpathClick() {
 }
 
 void TForm2::Button3Click() {
+    if (m_running)
+        return;
     QString folder;
     if (!rbOrigpath->isChecked()) {
         folder = EdPath->text().trimmed();
@@ -165,19 +194,24 @@ void TForm2::Button3Click() {
     }
     Backupfile1.setRestoreFullPath(CbFullPath->isEnabled() && CbFullPath->isChecked());
     const QString archive = selectedArchive();
-    if (!archive.isEmpty() && Backupfile1.Restore(archive, folder))
+    setRunning(true);
+    const bool ok = !archive.isEmpty() && Backupfile1.Restore(archive, folder);
+    setRunning(false);
+    if (ok)
         dialogs().message(QStringLiteral("Palautus onnistui, %1 tiedosto %2 palautettu")
                               .arg(Backupfile1.ProcessedFiles())
                               .arg(Backupfile1.FileCount()));
-    else
+    else if (!Backupfile1.ErrorRaised()) // else the engine's message was all
         dialogs().message(QStringLiteral("Palautus keskeytyi"));
 }
 
 void TForm2::BtnCancelClick() {
-    if (!Backupfile1.IsBusy()) {
+    if (!m_running) {
         close();
         return;
     }
+    if (!Backupfile1.IsBusy())
+        return; // the run is ending; its message is on the way
     if (dialogs().askYesNo(QStringLiteral("Tahdotko keskeyttää toiminnon?")) == arkivo::platform::Dialogs::Answer::Yes)
         Backupfile1.Stop();
 }
@@ -232,8 +266,9 @@ void TForm2::showEvent(QShowEvent* event) {
 }
 
 void TForm2::closeEvent(QCloseEvent* event) {
-    // A run in progress is asked about first, like the close buttons do.
-    if (Backupfile1.IsBusy()) {
+    // A run in progress is asked about first, like the close buttons do; the
+    // dialog never goes while a run is on its stack.
+    if (m_running) {
         event->ignore();
         BtnCancelClick();
         return;
@@ -242,7 +277,7 @@ void TForm2::closeEvent(QCloseEvent* event) {
 }
 
 void TForm2::done(int result) {
-    if (Backupfile1.IsBusy()) {
+    if (m_running) {
         BtnCancelClick();
         return;
     }

@@ -3,6 +3,7 @@
 #include "backup/archive_format.h"
 #include "backup/archive_io.h"
 #include "backup/chunk_workers.h"
+#include "backup/file_id_list.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -89,6 +90,10 @@ void TBackupFile::progress(const QString& fileName, int fixedPercent) {
     if (!OnProgress)
         return;
     qint64 percent = fixedPercent >= 0 ? fixedPercent : m_totalSize > 0 ? m_processedBytes * 100 / m_totalSize : 0;
+    // A total that fell short (a header's total stopped at 2 GiB) keeps a
+    // running bar below 100 %, which means done.
+    if (fixedPercent < 0 && m_processedBytes > m_totalSize)
+        percent = 99;
     percent = std::clamp<qint64>(percent, 0, 100);
     bool cont = m_continue;
     OnProgress(*this, fileName, TPercentage(percent), cont);
@@ -149,55 +154,33 @@ void TBackupFile::GetArchiveInfo(const QString& archiveName, QStringList* fileId
     m_fileCount = count;
     if (!in.readInt32(length))
         return fail();
-    if (!fileIds || length != int(qstrlen(kFileListName)))
+    if (length != int(qstrlen(kFileListName)))
         return;
     QByteArray name(length, Qt::Uninitialized);
-    char tag[4];
     if (!in.read(name.data(), length))
         return fail();
-    if (name != kFileListName)
+    if (name != kFileListName || (!fileIds && total != kSaturatedTotal))
         return;
-    if (!in.skip(4) || !in.read(tag, 4) || memcmp(tag, kSegmentTag, 4) != 0)
-        return fail();
-
-    // The list is one segment in the first volume; a list that does not fit
-    // there would have been split, which is damage for this purpose.
-    ChunkCodec codec;
-    ChunkJob job;
-    job.kind = ChunkJob::Kind::Inflate;
     QByteArray text;
-    for (;;) {
-        std::int32_t b = 0;
-        if (!in.readInt32(b) || b < -kChunkSize || b > kChunkSize)
-            return fail();
-        if (b == 0)
-            break;
-        job.inSize = b < 0 ? -b : b;
-        if (!in.read(job.in, job.inSize))
-            return fail();
-        // A list of a million files is some 100 MB; more is damage, not a list.
-        if (text.size() > 256 * 1024 * 1024)
-            return fail();
-        if (b < 0) {
-            text.append(job.in, job.inSize);
-            continue;
-        }
-        codec.run(job);
-        if (job.failed) {
-            title.clear();
-            setError(errCompression);
-            reportError();
-            return;
-        }
-        text.append(job.out, job.outSize);
+    bool cut = false;
+    if (!in.skip(4))
+        return fail();
+    switch (readFileIdSegment(in, text, cut)) {
+    case SegmentRead::Ok:
+        break;
+    case SegmentRead::Damaged:
+        return fail();
+    case SegmentRead::InflateFailed:
+        title.clear();
+        setError(errCompression);
+        reportError();
+        return;
     }
-    const QList<QByteArray> lines = text.split('\n');
-    for (QByteArray line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (!line.isEmpty())
-            fileIds->append(decodeStoredText(line));
-    }
+    // The header's total stops at 2 GiB; the list gives the real figure.
+    if (total == kSaturatedTotal && !cut)
+        m_totalSize = std::max<qint64>(total, fileIdTotalSize(text));
+    if (fileIds)
+        forEachFileIdLine(text, [&](QByteArrayView line) { fileIds->append(decodeStoredText(line.toByteArray())); });
 }
 
 } // namespace arkivo::backup

@@ -104,6 +104,9 @@ public:
     // Reads every volume and inflates every chunk, writing nothing; the first
     // damaged file is in ErrorFile().
     bool Test(const QString& archiveName);
+    // Reads every volume, inflating nothing, and calls `each` with every
+    // file's stored name and packed DOS date-time, in archive order.
+    bool ListFiles(const QString& archiveName, const std::function<void(const QString&, quint32)>& each);
     // Title, total size and file count; the file-ID lines into *fileIds when
     // the archive has them and a list is given.
     void GetArchiveInfo(const QString& archiveName, QStringList* fileIds, QString& title);
@@ -114,7 +117,8 @@ public:
     void Stop() { m_continue = false; }
 
     // Run-time state. Kept in 64 bits, so progress and the rate stay right
-    // beyond 2 GiB; the archive header's total size is stored saturated.
+    // beyond 2 GiB; the archive header's total size is stored saturated, and
+    // when reading such an archive the file-ID list gives the real total.
     qint64 FileCount() const { return m_fileCount; }
     qint64 ProcessedFiles() const { return m_processedFiles; }
     qint64 TotalSize() const { return m_totalSize; }
@@ -124,6 +128,10 @@ public:
     int ErrorCode() const { return m_error; }
     QString ErrorText() const { return m_errorText; }
     QString ErrorFile() const { return m_errorFile; }
+    // The error ended the restore before it could give a result: the header
+    // could not be read, or a segment lacks its tag. The engine's message is
+    // all there is to say.
+    bool ErrorRaised() const { return m_errorRaised; }
 
     void setPrompts(BackupPrompts* prompts) { m_prompts = prompts; }
     // Worker threads for the chunks; 1 does everything on the caller's thread.
@@ -137,6 +145,7 @@ private:
     void setError(int code, const QString& file = QString());
     void reportError();
     void progress(const QString& fileName, int percent = -1);
+    void startRun();
     void finishRun();
     bool askForVolume(int number);
     void idle();
@@ -162,6 +171,7 @@ private:
     int m_error = 0;
     QString m_errorText;
     QString m_errorFile;
+    bool m_errorRaised = false;
 
     BackupPrompts* m_prompts = nullptr;
     int m_threads;

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryFile>
 
 #include <deque>
@@ -65,6 +66,10 @@ private:
     void consume(Item& item);
     bool writeBlock(ChunkJob& job);
     bool nextVolume();
+    bool createVolume(const QString& name);
+    bool endVolume(int number);
+    bool commitVolumes();
+    OutputFile& out() { return *m_volumes.back(); }
     bool writeOk(bool ok) {
         if (!ok)
             e.setError(errCannotWriteArchive);
@@ -74,8 +79,11 @@ private:
     TBackupFile& e;
     QString m_archive;
     std::vector<Entry> m_entries;
-    OutputFile m_out;
+    // Every volume stays under a temporary name until the whole archive is
+    // written, so a failed or stopped run leaves the previous archive whole.
+    std::vector<std::unique_ptr<OutputFile>> m_volumes;
     int m_volume = 1;
+    QByteArray m_runId; // stamps the volumes of a spanned archive
 
     // Reading side.
     size_t m_next = 0;
@@ -138,6 +146,17 @@ bool BackupWriter::produce() {
 
 bool BackupWriter::run(const QStringList& patterns) {
     e.progress(QString());
+    const bool spanned = e.m_maxSize != 0;
+    if (spanned) {
+        // "kopio.002" would be overwritten by its own second volume.
+        if (const int clash = laterVolumeNumberOf(QFileInfo(m_archive).absoluteFilePath())) {
+            e.setError(errCannotWriteArchive,
+                       QStringLiteral("%1 is the name of its own volume %2").arg(m_archive).arg(clash));
+            return false;
+        }
+        m_runId.resize(kVolumeRunIdSize);
+        QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(m_runId.data()), kVolumeRunIdSize / 4);
+    }
 
     const QStringList files = expandFilePatterns(patterns, m_archive);
     QByteArray idText;
@@ -164,10 +183,10 @@ bool BackupWriter::run(const QStringList& patterns) {
         m_entries.push_back({path, encodeStoredText(path), false});
     e.m_fileCount = files.size();
 
-    const QByteArray title = encodeStoredText(e.m_title);
-    if (!writeOk(m_out.create(m_archive) && m_out.writeInt32(title.size()) && m_out.write(title, title.size()) &&
-                 m_out.writeInt32(qint32(std::min<qint64>(e.m_totalSize, std::numeric_limits<qint32>::max()))) &&
-                 m_out.writeInt32(qint32(std::min<qint64>(e.m_fileCount, std::numeric_limits<qint32>::max())))))
+    const QByteArray title = encodeStoredTitle(e.m_title);
+    if (!writeOk(createVolume(m_archive) && out().writeInt32(title.size()) && out().write(title, title.size()) &&
+                 out().writeInt32(qint32(std::min<qint64>(e.m_totalSize, std::numeric_limits<qint32>::max()))) &&
+                 out().writeInt32(qint32(std::min<qint64>(e.m_fileCount, std::numeric_limits<qint32>::max())))))
         return false;
     e.m_processedBytes = 0;
     e.m_writtenBytes = 0;
@@ -185,7 +204,35 @@ bool BackupWriter::run(const QStringList& patterns) {
     }
     if (!e.m_continue)
         return false;
-    return writeOk(m_out.writeInt32(0) && m_out.commit());
+    return writeOk(out().writeInt32(0) && endVolume(m_volume)) && commitVolumes();
+}
+
+bool BackupWriter::createVolume(const QString& name) {
+    m_volumes.push_back(std::make_unique<OutputFile>());
+    return out().create(name);
+}
+
+// Stamps (when spanned) and closes the volume, still under its temporary name.
+bool BackupWriter::endVolume(int number) {
+    if (!m_runId.isEmpty()) {
+        const QByteArray stamp = encodeVolumeStamp(m_runId, number);
+        if (!out().write(stamp, stamp.size()))
+            return false;
+    }
+    return out().finish();
+}
+
+// The last volume takes its name first and the first volume last: a run cut
+// short between the renames leaves a first volume whose later volumes do not
+// belong to it, which the reader refuses by their stamps.
+bool BackupWriter::commitVolumes() {
+    for (auto it = m_volumes.rbegin(); it != m_volumes.rend(); ++it) {
+        if (!(*it)->commit()) {
+            e.setError(errCannotWriteArchive, (*it)->target());
+            return false;
+        }
+    }
+    return true;
 }
 
 void BackupWriter::consume(Item& item) {
@@ -198,17 +245,17 @@ void BackupWriter::consume(Item& item) {
         e.m_currentFile = item.entry->fileList ? QString() : item.entry->path;
         if (!item.entry->fileList)
             ++e.m_processedFiles;
-        if (writeOk(m_out.writeInt32(name.size()) && m_out.write(name, name.size()) &&
-                    m_out.writeInt32(qint32(item.dosTime)) && m_out.write(kSegmentTag, 4)))
+        if (writeOk(out().writeInt32(name.size()) && out().write(name, name.size()) &&
+                    out().writeInt32(qint32(item.dosTime)) && out().write(kSegmentTag, 4)))
             e.m_writtenBytes += 4;
         return;
     }
     case Item::Kind::FileEnd:
-        writeOk(m_out.writeInt32(0));
+        writeOk(out().writeInt32(0));
         return;
     case Item::Kind::Chunk:
         m_workers.wait(item.job);
-        if (e.m_maxSize != 0 && m_out.position() >= qint64(e.m_maxSize) - kVolumeSlack && !nextVolume())
+        if (e.m_maxSize != 0 && out().position() >= qint64(e.m_maxSize) - kVolumeSlack && !nextVolume())
             return;
         writeBlock(*item.job);
         return;
@@ -221,7 +268,7 @@ bool BackupWriter::writeBlock(ChunkJob& job) {
         return false;
     }
     const int length = job.blockLength();
-    if (!writeOk(m_out.writeInt32(length) && m_out.write(job.blockData(), std::abs(length))))
+    if (!writeOk(out().writeInt32(length) && out().write(job.blockData(), std::abs(length))))
         return false;
     e.m_writtenBytes += std::abs(length) + 4;
     e.m_processedBytes += job.inSize;
@@ -233,30 +280,29 @@ bool BackupWriter::writeBlock(ChunkJob& job) {
 // The volume is full in the middle of a file: end its segment, point to the
 // next volume, and go on there with a continuation segment.
 bool BackupWriter::nextVolume() {
-    ++m_volume;
-    const QByteArray next = kNextDiskName + QByteArray::number(m_volume).rightJustified(3, '0');
-    if (!writeOk(m_out.writeInt32(0) && m_out.writeInt32(next.size()) && m_out.write(next, next.size()) &&
-                 m_out.commit()))
+    if (m_volume == kMaxVolumes) {
+        // A thousandth volume has no name a reader would look for.
+        e.setError(errCannotWriteArchive, QStringLiteral("%1: more than %2 volumes").arg(m_archive).arg(kMaxVolumes));
         return false;
+    }
+    const QByteArray next = kNextDiskName + QByteArray::number(m_volume + 1).rightJustified(3, '0');
+    if (!writeOk(out().writeInt32(0) && out().writeInt32(next.size()) && out().write(next, next.size()) &&
+                 endVolume(m_volume)))
+        return false;
+    ++m_volume;
     if (!e.m_continue || !e.askForVolume(m_volume)) {
         e.m_continue = false;
         return false;
     }
-    if (!writeOk(m_out.create(volumeName(m_archive, m_volume)) && m_out.write(kSegmentTag, 4)))
+    if (!writeOk(createVolume(volumeName(m_archive, m_volume)) && out().write(kSegmentTag, 4)))
         return false;
     e.m_writtenBytes += 4;
     return true;
 }
 
 bool TBackupFile::Backup(const QStringList& fileSpecs, const QString& archiveName) {
-    m_error = 0;
-    m_errorText.clear();
-    m_errorFile.clear();
-    m_busy = true;
-    m_continue = true;
+    startRun();
     m_totalSize = 0;
-    m_processedFiles = 0;
-    m_processedBytes = 0;
     m_writtenBytes = 0;
     m_fileCount = 0;
     bool ok = false;

@@ -4,6 +4,7 @@
 #include "backup/archive_io.h"
 #include "backup/backup_file.h"
 #include "backup/chunk_workers.h"
+#include "backup/file_id_list.h"
 #include "backup/restore_target.h"
 
 #include "common/dos_datetime.h"
@@ -39,8 +40,10 @@ struct Pending {
 
 class RestoreReader {
 public:
-    RestoreReader(TBackupFile& engine, const QString& archive, const QString& folder, bool testOnly)
-        : e(engine), m_archive(archive), m_folder(folder), m_testOnly(testOnly), m_workers(engine.m_threads) {
+    enum class Mode { Restore, Test, List };
+    RestoreReader(TBackupFile& engine, const QString& archive, const QString& folder, Mode mode)
+        : e(engine), m_archive(archive), m_folder(folder), m_testOnly(mode != Mode::Restore),
+          m_listOnly(mode == Mode::List), m_workers(mode == Mode::List ? 1 : engine.m_threads) {
         m_jobs.resize(kChunksInFlight);
         for (auto& job : m_jobs) {
             job = std::make_unique<ChunkJob>();
@@ -59,11 +62,15 @@ public:
     }
 
     bool run();
+    std::function<void(const QString&, quint32)> listed;
 
 private:
     bool readHeader();
     void fileRecord(const QByteArray& name);
     void continuation(const QByteArray& name);
+    bool volumeBelongs(const VolumeStamp& previous, int number);
+    bool makeFolder(const QString& path);
+    void fileIdRecord();
     bool readSegment(const std::shared_ptr<Target>& into);
     void finishCurrent();
     void writeOne();
@@ -83,11 +90,13 @@ private:
     QString m_archive;
     QString m_folder;
     bool m_testOnly;
+    bool m_listOnly;
     InputFile m_in;
     int m_volume = 1;
     std::shared_ptr<Target> m_current; // the file whose segment may go on in the next volume
     QString m_currentStored;
     QSet<QString> m_pendingPaths;
+    bool m_totalKnown = true;
 
     std::vector<std::unique_ptr<ChunkJob>> m_jobs;
     std::vector<ChunkJob*> m_free;
@@ -103,6 +112,7 @@ bool RestoreReader::readHeader() {
     title.resize(length);
     if (!m_in.read(title.data(), length) || !m_in.readInt32(total) || !m_in.readInt32(count))
         return false;
+    m_totalKnown = total != kSaturatedTotal;
     e.m_totalSize = total;
     e.m_fileCount = count;
     e.m_processedBytes = 0;
@@ -114,6 +124,7 @@ bool RestoreReader::run() {
         return false;
     if (!readHeader()) {
         e.setError(errCannotReadArchive);
+        e.m_errorRaised = true;
         return false;
     }
     while (e.m_continue) {
@@ -153,15 +164,22 @@ void RestoreReader::fileRecord(const QByteArray& rawName) {
         damaged(stored);
         return;
     }
+    if (rawName == kFileListName && (m_listOnly || !m_testOnly)) {
+        fileIdRecord();
+        return;
+    }
+    if (m_listOnly) {
+        listed(stored, quint32(dosTime));
+        readSegment(nullptr);
+        return;
+    }
     auto target = std::make_shared<Target>();
     target->stored = stored;
     target->dosTime = quint32(dosTime);
     bool restore = true;
     if (!m_testOnly) {
         const RestoreTarget where = restoreTarget(stored, m_folder, e.m_restoreFullPath);
-        if (rawName == kFileListName) {
-            restore = false;
-        } else if (!where.safe) {
+        if (!where.safe) {
             // Never written outside the chosen folder: skip it, say so at the end.
             restore = false;
             const bool cont = e.m_continue;
@@ -177,10 +195,12 @@ void RestoreReader::fileRecord(const QByteArray& rawName) {
                 e.OnRestoreFile(e, path, dosTime, restore);
                 target->path = path;
             }
-            if (restore) {
-                const QString folder = QFileInfo(target->path).absolutePath();
-                QDir().mkpath(folder);
-                restore = QFileInfo(folder).isDir();
+            if (restore && !makeFolder(target->path)) {
+                // A file that cannot be put in place is a failed one; the others go on.
+                restore = false;
+                const bool cont = e.m_continue;
+                e.setError(errCannotReadFile, target->path);
+                e.m_continue = cont;
             }
             if (restore && !target->out.create(target->path)) {
                 fail(errCannotReadFile, target->path);
@@ -204,6 +224,13 @@ void RestoreReader::continuation(const QByteArray& name) {
         damaged(m_currentStored);
         return;
     }
+    // The stamp, if any, follows the continuation record to the volume's end.
+    QByteArray rest(kVolumeStampSize, Qt::Uninitialized);
+    const VolumeStamp previous = m_in.read(rest.data(), rest.size()) ? decodeVolumeStamp(rest) : VolumeStamp{};
+    if (!previous.runId.isEmpty() && previous.number != m_volume) {
+        damaged(m_currentStored);
+        return;
+    }
     m_in.close();
     m_volume = number;
     const QString path = volumeName(m_archive, number);
@@ -223,13 +250,63 @@ void RestoreReader::continuation(const QByteArray& name) {
         fail(errCannotReadArchive, path);
         return;
     }
+    if (!volumeBelongs(previous, number)) {
+        damaged(m_currentStored);
+        return;
+    }
     readSegment(m_current);
+}
+
+// A volume belongs to the archive when it carries the run's stamp with its
+// own number, or, in an archive made without stamps, none at all. Anything
+// else is a volume of another run under the same name: its data would be
+// spliced onto this archive's.
+bool RestoreReader::volumeBelongs(const VolumeStamp& previous, int number) {
+    const VolumeStamp own = decodeVolumeStamp(m_in.tail(kVolumeStampSize));
+    if (previous.runId.isEmpty())
+        return own.runId.isEmpty();
+    return own.runId == previous.runId && own.number == number;
+}
+
+// The file's folder, with its missing parents. Below a chosen folder no
+// folder is reached through a symbolic link that leads outside it.
+bool RestoreReader::makeFolder(const QString& path) {
+    if (m_folder.isEmpty() || !path.startsWith(m_folder)) {
+        const QString folder = QFileInfo(path).absolutePath();
+        QDir().mkpath(folder);
+        return QFileInfo(folder).isDir();
+    }
+    return makeFolderWithin(m_folder, QFileInfo(path).path());
+}
+
+// The list is not restored. When the header's total stopped at 2 GiB, the
+// list gives the real one for the progress.
+void RestoreReader::fileIdRecord() {
+    if (m_totalKnown || m_listOnly) {
+        readSegment(nullptr);
+        return;
+    }
+    QByteArray text;
+    bool cut = false;
+    switch (readFileIdSegment(m_in, text, cut)) {
+    case SegmentRead::Ok:
+        if (!cut)
+            e.m_totalSize = std::max<qint64>(e.m_totalSize, fileIdTotalSize(text));
+        return;
+    case SegmentRead::Damaged:
+        damaged(m_currentStored);
+        return;
+    case SegmentRead::InflateFailed:
+        fail(errCompression, m_currentStored);
+        return;
+    }
 }
 
 bool RestoreReader::readSegment(const std::shared_ptr<Target>& into) {
     char tag[4];
     if (!m_in.read(tag, 4) || memcmp(tag, kSegmentTag, 4) != 0) {
         damaged(m_currentStored);
+        e.m_errorRaised = true;
         return false;
     }
     while (e.m_continue) {
@@ -246,6 +323,7 @@ bool RestoreReader::readSegment(const std::shared_ptr<Target>& into) {
                 damaged(m_currentStored);
                 return false;
             }
+            e.idle();
             continue;
         }
         while (m_free.empty())
@@ -324,20 +402,25 @@ void RestoreReader::writeOne() {
     e.progress(m_testOnly ? t.stored : t.path);
 }
 
-bool TBackupFile::Restore(const QString& archiveName, const QString& targetFolder) {
-    QString folder = targetFolder;
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
+void TBackupFile::startRun() {
     m_error = 0;
     m_errorText.clear();
     m_errorFile.clear();
+    m_errorRaised = false;
     m_processedFiles = 0;
     m_processedBytes = 0;
     m_continue = true;
     m_busy = true;
+}
+
+bool TBackupFile::Restore(const QString& archiveName, const QString& targetFolder) {
+    QString folder = targetFolder;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    startRun();
     bool ok = false;
     if (QFileInfo(archiveName).isFile()) {
-        RestoreReader reader(*this, archiveName, folder, false);
+        RestoreReader reader(*this, archiveName, folder, RestoreReader::Mode::Restore);
         ok = reader.run();
     }
     finishRun();
@@ -345,16 +428,24 @@ bool TBackupFile::Restore(const QString& archiveName, const QString& targetFolde
 }
 
 bool TBackupFile::Test(const QString& archiveName) {
-    m_error = 0;
-    m_errorText.clear();
-    m_errorFile.clear();
-    m_processedFiles = 0;
-    m_processedBytes = 0;
-    m_continue = true;
-    m_busy = true;
+    startRun();
     bool ok = false;
     if (QFileInfo(archiveName).isFile()) {
-        RestoreReader reader(*this, archiveName, QString(), true);
+        RestoreReader reader(*this, archiveName, QString(), RestoreReader::Mode::Test);
+        ok = reader.run();
+    } else {
+        setError(errCannotReadArchive, archiveName);
+    }
+    finishRun();
+    return ok;
+}
+
+bool TBackupFile::ListFiles(const QString& archiveName, const std::function<void(const QString&, quint32)>& each) {
+    startRun();
+    bool ok = false;
+    if (QFileInfo(archiveName).isFile()) {
+        RestoreReader reader(*this, archiveName, QString(), RestoreReader::Mode::List);
+        reader.listed = each;
         ok = reader.run();
     } else {
         setError(errCannotReadArchive, archiveName);

@@ -2,8 +2,13 @@
 
 #include "common/dos_datetime.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace arkivo::backup {
 
@@ -38,6 +43,35 @@ RestoreTarget restoreTarget(const QString& stored, const QString& folder, bool f
     if (fullPath)
         return {folder + parts.join(QLatin1Char('/')), true};
     return {folder + parts.last(), true};
+}
+
+bool makeFolderWithin(const QString& root, const QString& folder) {
+    if (!QDir().mkpath(root))
+        return false;
+    const QString realRoot = QFileInfo(root).canonicalFilePath();
+    if (realRoot.isEmpty())
+        return false;
+    auto inside = [&](const QString& path) {
+        const QString real = QFileInfo(path).canonicalFilePath();
+        return real == realRoot || real.startsWith(realRoot + QLatin1Char('/'));
+    };
+    QString path = root;
+    if (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    for (const QString& part : folder.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        path += QLatin1Char('/') + part;
+        const QByteArray native = QFile::encodeName(path);
+        struct stat st {};
+        if (::lstat(native.constData(), &st) != 0) {
+            if (::mkdir(native.constData(), 0777) != 0 && errno != EEXIST)
+                return false;
+            if (::lstat(native.constData(), &st) != 0)
+                return false;
+        }
+        if (S_ISLNK(st.st_mode) ? !inside(path) || !QFileInfo(path).isDir() : !S_ISDIR(st.st_mode))
+            return false;
+    }
+    return true;
 }
 
 bool shouldRestore(const QString& path, quint32 storedDosTime, TRestoreMode mode) {

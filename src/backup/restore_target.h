@@ -20,6 +20,11 @@ struct RestoreTarget {
 // never followed, so nothing lands outside the folder.
 RestoreTarget restoreTarget(const QString& stored, const QString& folder, bool fullPath);
 
+// Creates `folder` (below `root`, which ends in '/') with its missing
+// parents, one at a time, so that none is created through a symbolic link
+// that leads outside `root`; false when the folder cannot be had that way.
+bool makeFolderWithin(const QString& root, const QString& folder);
+
 // The restore mode's rule, comparing the existing file's date with the stored one.
 bool shouldRestore(const QString& path, quint32 storedDosTime, TRestoreMode mode);
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -169,8 +170,8 @@ TEST_F(BackupDialog, NothingChosenOrDamagedArchiveEndsTheRestore) {
     EXPECT_EQ(form.Edit2->text(), "");
     EXPECT_EQ(form.Edit1->text(), "");
     form.Button3->click();
-    EXPECT_EQ(messages(),
-              (QStringList{"Palautus keskeytyi", "Invalid archive type", "Cannot read archive", "Palautus keskeytyi"}));
+    // An unreadable header: the engine's message is all the restore says.
+    EXPECT_EQ(messages(), (QStringList{"Palautus keskeytyi", "Invalid archive type", "Cannot read archive"}));
 }
 
 TEST_F(BackupDialog, FloppyPathAndVolumeSizeSetTheVolumeLimit) {
@@ -247,6 +248,92 @@ TEST_F(BackupDialog, CloseDuringARunAsksAndStops) {
     form.BtnCancel->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(panel.navy, 1); // the panel's handle turns navy again at close
+}
+
+// During a run only the close buttons act: a second run cannot start inside
+// it, and reading an archive from the list uses an engine of its own, so
+// neither an unreadable archive nor a readable one touches the run.
+TEST_F(BackupDialog, RunIgnoresOtherButtonsAndListClicks) {
+    put("src/iso.txt", text(3000000));
+    TForm2 form;
+    form.show();
+    makeBackup(form, "Vanha"); // k.var, readable
+    put("rikki.var", "\x05\0\0\0ab");
+    form.browseTo(path(""));
+    services.dialogs.log.clear();
+    services.dialogs.fileNames = {path("src/iso.txt")};
+    form.Button5Click();
+    form.Button1Click();
+
+    bool disabled = false;
+    QString titleShown;
+    QTimer tick;
+    int ticks = 0;
+    QObject::connect(&tick, &QTimer::timeout, &form, [&] {
+        ++ticks;
+        if (ticks == 3) {
+            disabled = !form.Button2->isEnabled() && !form.Button3->isEnabled() && !form.Button1->isEnabled() &&
+                       form.BtnCancel->isEnabled() && form.Button6->isEnabled();
+            services.dialogs.fileNames = {path("toinen.var")};
+            form.Button2Click(); // a second run: nothing happens
+            form.Button3Click();
+            form.Button5Click();
+            form.FileListBox1->setCurrentItem(form.FileListBox1->findItems("rikki.var", Qt::MatchExactly).first());
+        } else if (ticks == 6) {
+            form.FileListBox1->setCurrentItem(form.FileListBox1->findItems("k.var", Qt::MatchExactly).first());
+            titleShown = form.Edit2->text();
+        }
+    });
+    tick.start(0);
+    services.dialogs.fileNames = {path("uusi.var")};
+    form.Button2Click();
+    tick.stop();
+    EXPECT_GE(ticks, 6);
+    EXPECT_TRUE(disabled);
+    EXPECT_EQ(titleShown, "Vanha");
+    EXPECT_EQ(form.FileListBox->count(), 1); // "Tyhjennä" did nothing
+    EXPECT_FALSE(QFileInfo::exists(path("toinen.var")));
+    EXPECT_EQ(messages().size(), 2);
+    EXPECT_EQ(messages().first(), "Invalid archive type"); // the list click's own error
+    EXPECT_TRUE(messages().last().startsWith("Varmuuskopio on tehty. Tiivistyksen määrä = "));
+    EXPECT_EQ(form.Backupfile1.ProcessedFiles(), 1);
+    EXPECT_TRUE(form.Button2->isEnabled());
+    arkivo::backup::TBackupFile check;
+    EXPECT_TRUE(check.Test(path("uusi.var")));
+}
+
+// A dialog that deletes itself on close is never deleted with a run on its
+// stack: "Sulje" during the run only stops it, and the next one closes.
+TEST_F(BackupDialog, CloseDuringARunNeverDeletesTheDialog) {
+    put("src/iso.txt", text(3000000));
+    QPointer<TForm2> form = new TForm2;
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+    services.dialogs.fileNames = {path("src/iso.txt")};
+    form->Button1Click();
+    services.dialogs.answers = {Answer::No, Answer::Yes};
+    QTimer tick;
+    int ticks = 0;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        ++ticks;
+        if (ticks == 3)
+            form->Button6->click(); // "No": the run goes on
+        else if (ticks == 5)
+            form->close(); // the window's own close: asked again, "Yes"
+        else if (ticks == 7)
+            form->reject(); // Escape after the stop: nothing until the run has ended
+    });
+    tick.start(0);
+    services.dialogs.fileNames = {path("k.var")};
+    form->Button2Click();
+    tick.stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(messages(), QStringList{"Varmuuskopiointi keskeytyi!"});
+    form->BtnCancel->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
 }
 
 } // namespace

@@ -81,9 +81,29 @@ void segment(Cursor& c, Record& r) {
 
 } // namespace
 
+Stamp stampOf(const Bytes& volume) {
+    if (volume.size() < 28 || volume.compare(volume.size() - 28, 8, "EC2VOLID") != 0)
+        return {};
+    Cursor number{volume.substr(volume.size() - 4)};
+    return {volume.substr(volume.size() - 20, 16), number.int32()};
+}
+
+Bytes withoutRunId(Bytes volume) {
+    if (!stampOf(volume).runId.empty())
+        volume.replace(volume.size() - 20, 16, 16, '\0');
+    return volume;
+}
+
+void Writer::stamp(const std::string& runId, int32_t number) {
+    raw("EC2VOLID");
+    raw(runId.substr(0, 16) + std::string(16 - std::min<size_t>(16, runId.size()), '\0'));
+    int32(number);
+}
+
 Archive read(const std::string& firstVolume) {
     Archive a;
     Cursor c{readFile(firstVolume)};
+    a.stamps.push_back(stampOf(c.bytes));
     a.title = c.take(size_t(c.int32()));
     a.totalSize = c.int32();
     a.fileCount = c.int32();
@@ -100,6 +120,7 @@ Archive read(const std::string& firstVolume) {
                 throw std::runtime_error("volumes out of order");
             a.volumes = number;
             c = Cursor{readFile(volumeName(firstVolume, number))};
+            a.stamps.push_back(stampOf(c.bytes));
             segment(c, a.records.back());
             continue;
         }

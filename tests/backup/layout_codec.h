@@ -21,12 +21,23 @@ struct Record {
     std::vector<int32_t> blockLengths; // as stored, in order, all volumes
 };
 
+// What may follow a volume's last record: "EC2VOLID", a 16-byte run
+// identity and the volume's number.
+struct Stamp {
+    std::string runId; // empty: none
+    int32_t number = 0;
+};
+Stamp stampOf(const Bytes& volume);
+// The volume with its run identity blanked, for comparing two runs.
+Bytes withoutRunId(Bytes volume);
+
 struct Archive {
     std::string title;
     int32_t totalSize = 0;
     int32_t fileCount = 0;
     std::vector<Record> records;
     int volumes = 1;
+    std::vector<Stamp> stamps; // one per volume
 };
 
 Bytes readFile(const std::string& path);
@@ -50,6 +61,7 @@ public:
     void storedBlock(const Bytes& chunk);
     void segmentEnd() { int32(0); }
     void nextDisk(int number);
+    void stamp(const std::string& runId, int32_t number);
     void end() { int32(0); }
     Bytes out;
 };

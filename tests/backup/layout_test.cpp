@@ -117,7 +117,8 @@ Recorded backupWith(int threads, const QStringList& patterns, const QString& arc
         const std::string name = n == 1 ? archive.toStdString() : layout::volumeName(archive.toStdString(), n);
         if (!QFileInfo::exists(QString::fromStdString(name)))
             break;
-        run.volumes.push_back(layout::readFile(name));
+        // Spanned volumes carry a random identity of their run; the rest is the same.
+        run.volumes.push_back(layout::withoutRunId(layout::readFile(name)));
     }
     return run;
 }

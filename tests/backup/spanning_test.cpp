@@ -22,10 +22,15 @@ TEST_F(Spanning, VolumeClosesOnceItReaches1383516Bytes) {
         int blocksInFirst;
         qint64 firstSize;
     };
-    for (const Case c : {Case{6900, 84, 1383516 + 4 + 16}, Case{6899, 85, 1399903 + 4 + 16}}) {
+    // Each volume ends in the end of segment (4), "NEXT:DISK002" (16) and its stamp (28).
+    for (const Case c : {Case{6900, 84, 1383516 + 4 + 16 + 28}, Case{6899, 85, 1399903 + 4 + 16 + 28}}) {
         SCOPED_TRACE(c.titleAndName);
         const std::string data = randomBytes(100 * 16384);
-        const QString file = put("r.bin", data);
+        // Title and name each at most 4096 bytes: the file lies deep enough for both.
+        QString deep = "src";
+        for (int i = 0; i < 14; ++i)
+            deep += "/" + QString(200, QLatin1Char('a' + i));
+        const QString file = put(deep + "/r.bin", data);
         const QString archive = path("levy.var");
         TBackupFile engine;
         engine.setMaxSize(1400000);
@@ -37,7 +42,7 @@ TEST_F(Spanning, VolumeClosesOnceItReaches1383516Bytes) {
         EXPECT_EQ(asked, std::vector<int>{2});
         EXPECT_EQ(QFileInfo(archive).size(), c.firstSize);
         const std::string first = get("levy.var");
-        EXPECT_EQ(first.substr(first.size() - 16), std::string("\x0c\0\0\0NEXT:DISK002", 16));
+        EXPECT_EQ(first.substr(first.size() - 16 - 28, 16), std::string("\x0c\0\0\0NEXT:DISK002", 16));
         EXPECT_TRUE(QFileInfo::exists(path("levy.002")));
         EXPECT_FALSE(QFileInfo::exists(path("levy.003")));
         EXPECT_EQ(get("levy.002").substr(0, 4), std::string("EC2\0", 4));
@@ -47,6 +52,7 @@ TEST_F(Spanning, VolumeClosesOnceItReaches1383516Bytes) {
         EXPECT_EQ(a.records[0].data, data);
         QFile::remove(archive);
         QFile::remove(path("levy.002"));
+        QDir(path("src")).removeRecursively();
     }
 }
 
