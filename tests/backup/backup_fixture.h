@@ -47,6 +47,21 @@ inline QDateTime at20240506() {
     return QDateTime(QDate(2024, 5, 6), QTime(10, 20, 30));
 }
 
+// An archive from the independent writer with one record per name, each
+// holding "ok" in a stored block.
+inline layout::Bytes okRecords(std::initializer_list<const char*> names) {
+    layout::Writer w;
+    w.header("T", int32_t(2 * names.size()), int32_t(names.size()));
+    for (const char* name : names) {
+        w.recordStart(name, kDos20240506);
+        w.segmentStart();
+        w.storedBlock("ok");
+        w.segmentEnd();
+    }
+    w.end();
+    return w.out;
+}
+
 class TempFolder : public ::testing::Test {
 protected:
     QTemporaryDir dir;

@@ -106,16 +106,7 @@ TEST_F(Restoring, FullPathBelowTheFolderAndStoredDate) {
 }
 
 TEST_F(Restoring, UnsafeRecordIsSkippedNamedAndTheRestRestored) {
-    layout::Writer w;
-    w.header("T", 2, 2);
-    for (const char* name : {"/x/../../pako.txt", "/x/hyva.txt"}) {
-        w.recordStart(name, kDos20240506);
-        w.segmentStart();
-        w.storedBlock("ok");
-        w.segmentEnd();
-    }
-    w.end();
-    layout::writeFile(spath("a.var"), w.out);
+    layout::writeFile(spath("a.var"), okRecords({"/x/../../pako.txt", "/x/hyva.txt"}));
     TBackupFile engine;
     engine.setRestoreFullPath(true);
     int reports = 0;

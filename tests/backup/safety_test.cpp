@@ -200,16 +200,7 @@ TEST_F(Safety, UncreatableTargetFolderIsAFailure) {
 
 // A link already in the target folder never takes a record outside it.
 TEST_F(Safety, LinkInTheTargetFolderIsNotFollowedOutside) {
-    layout::Writer w;
-    w.header("T", 4, 2);
-    for (const char* name : {"/koti/ulos/pako.txt", "/koti/sisaan/hyva.txt"}) {
-        w.recordStart(name, kDos20240506);
-        w.segmentStart();
-        w.storedBlock("ok");
-        w.segmentEnd();
-    }
-    w.end();
-    layout::writeFile(spath("a.var"), w.out);
+    layout::writeFile(spath("a.var"), okRecords({"/koti/ulos/pako.txt", "/koti/sisaan/hyva.txt"}));
     QDir().mkpath(path("muualla"));
     QDir().mkpath(path("out/koti/alikansio"));
     ASSERT_TRUE(QFile::link(path("muualla"), path("out/koti/ulos")));
