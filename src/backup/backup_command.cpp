@@ -157,7 +157,7 @@ bool parse(const QStringList& args, Options& o, QString& problem) {
 
 int create(TBackupFile& engine, const Options& o) {
     if (o.positional.size() < 2)
-        return usage(QStringLiteral("create needs an archive and at least one file specification"));
+        return usage(QStringLiteral("create needs an archive and at least one file pattern"));
     const QString& archive = o.positional.first();
     // Without a title the dialog shows nothing of an archive.
     engine.setBackupTitle(o.title.value_or(QFileInfo(archive).completeBaseName()));

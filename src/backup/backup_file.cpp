@@ -65,6 +65,22 @@ int TBackupFile::CompressionRate() const {
     return int(100 - m_writtenBytes * 100 / m_totalSize);
 }
 
+void TBackupFile::clearError() {
+    m_error = 0;
+    m_errorText.clear();
+    m_errorFile.clear();
+    m_errorRaised = false;
+}
+
+// The start of every run: no error, nothing processed, going.
+void TBackupFile::startRun() {
+    clearError();
+    m_processedFiles = 0;
+    m_processedBytes = 0;
+    m_continue = true;
+    m_busy = true;
+}
+
 // Keeps the first error of a run; later ones follow from it.
 void TBackupFile::setError(int code, const QString& file) {
     m_continue = false;
@@ -129,9 +145,7 @@ void TBackupFile::GetArchiveInfo(const QString& archiveName, QStringList* fileId
     m_totalSize = 0;
     m_fileCount = 0;
     m_processedFiles = 0;
-    m_error = 0;
-    m_errorText.clear();
-    m_errorFile.clear();
+    clearError();
     InputFile in;
     if (!in.open(archiveName)) {
         setError(errCannotReadArchive);

@@ -97,7 +97,7 @@ public:
     void setSaveFileID(bool on) { m_saveFileId = on; }
 
     // Builds the archive; true only when it was written whole.
-    bool Backup(const QStringList& fileSpecs, const QString& archiveName);
+    bool Backup(const QStringList& patterns, const QString& archiveName);
     // Restores into targetFolder, or to the stored paths when it is empty;
     // true when no error occurred and the run was not stopped.
     bool Restore(const QString& archiveName, const QString& targetFolder);
@@ -145,6 +145,7 @@ private:
     void setError(int code, const QString& file = QString());
     void reportError();
     void progress(const QString& fileName, int percent = -1);
+    void clearError();
     void startRun();
     void finishRun();
     bool askForVolume(int number);

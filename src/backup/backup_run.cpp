@@ -300,7 +300,7 @@ bool BackupWriter::nextVolume() {
     return true;
 }
 
-bool TBackupFile::Backup(const QStringList& fileSpecs, const QString& archiveName) {
+bool TBackupFile::Backup(const QStringList& patterns, const QString& archiveName) {
     startRun();
     m_totalSize = 0;
     m_writtenBytes = 0;
@@ -308,7 +308,7 @@ bool TBackupFile::Backup(const QStringList& fileSpecs, const QString& archiveNam
     bool ok = false;
     {
         BackupWriter writer(*this, archiveName);
-        ok = writer.run(fileSpecs);
+        ok = writer.run(patterns);
     }
     finishRun();
     return ok;

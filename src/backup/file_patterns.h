@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// Expands the file specifications of a backup into full file paths.
+// Expands the file patterns of a backup into full file paths.
 //
 // An entry is a file path or a folder path with a wildcard mask
 // ("/home/maija/kirjeet/*.txt"); a trailing " /s" also takes every subfolder,

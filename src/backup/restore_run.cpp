@@ -402,17 +402,6 @@ void RestoreReader::writeOne() {
     e.progress(m_testOnly ? t.stored : t.path);
 }
 
-void TBackupFile::startRun() {
-    m_error = 0;
-    m_errorText.clear();
-    m_errorFile.clear();
-    m_errorRaised = false;
-    m_processedFiles = 0;
-    m_processedBytes = 0;
-    m_continue = true;
-    m_busy = true;
-}
-
 bool TBackupFile::Restore(const QString& archiveName, const QString& targetFolder) {
     QString folder = targetFolder;
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))

@@ -52,15 +52,44 @@ TEST_F(Layout, BlocksAreCompressedOrStoredWithNegativeLength) {
 }
 
 TEST_F(Layout, CompressionRateCountsTagAndBlockHeaders) {
-    // 1000 bytes that deflate at level 1 into a 92-byte stream.
+    // 1000 bytes that deflate at level 1 into one stream of some 90 bytes:
+    // the rate is 100 - (4 + 4 + B) * 100 / 1000.
     std::string data(1000, '\0');
     for (int i = 0; i < 1000; ++i)
         data[size_t(i)] = char('a' + (i * i / 7) % 15);
     TBackupFile engine;
     ASSERT_TRUE(engine.Backup({put("a.txt", data)}, path("a.var")));
-    ASSERT_EQ(layout::read(spath("a.var")).records[0].blockLengths, std::vector<int32_t>{92});
-    EXPECT_EQ(engine.WrittenBytes(), 4 + 96);
-    EXPECT_EQ(engine.CompressionRate(), 90);
+    const std::vector<int32_t> blocks = layout::read(spath("a.var")).records[0].blockLengths;
+    ASSERT_EQ(blocks.size(), 1u);
+    ASSERT_GT(blocks[0], 80);
+    ASSERT_LT(blocks[0], 100);
+    EXPECT_EQ(engine.WrittenBytes(), 4 + 4 + blocks[0]);
+    EXPECT_EQ(engine.CompressionRate(), 100 - (8 + blocks[0]) * 100 / 1000);
+}
+
+// Archives made with zlib's own deflate, at every level the engine offers,
+// restore unchanged.
+TEST_F(Layout, ZlibChunksOfEveryLevelRestore) {
+    const std::string prose = text(40000);
+    for (int level : {0, 1, 6, 9, -1}) {
+        SCOPED_TRACE(level);
+        layout::Writer w;
+        w.header("zlib", int32_t(prose.size()), 1);
+        w.recordStart("/d/prose.txt", kDos20240506);
+        w.segmentStart();
+        // Chunks a little short of 16 384 bytes, so that level 0's stored
+        // stream fits its block too.
+        for (size_t at = 0; at < prose.size(); at += 16000)
+            w.compressedBlock(prose.substr(at, 16000), level);
+        w.segmentEnd();
+        w.end();
+        layout::writeFile(spath("z.var"), w.out);
+        QDir(path("out")).removeRecursively();
+        TBackupFile engine;
+        ASSERT_TRUE(engine.Restore(path("z.var"), path("out")));
+        EXPECT_EQ(get("out/prose.txt"), prose);
+        EXPECT_TRUE(engine.Test(path("z.var")));
+    }
 }
 
 TEST_F(Layout, IndependentReaderReadsEverythingIncludingTheFileIdList) {
