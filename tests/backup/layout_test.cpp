@@ -149,6 +149,11 @@ Recorded backupWith(int threads, const QStringList& patterns, const QString& arc
         // Spanned volumes carry a random identity of their run; the rest is the same.
         run.volumes.push_back(layout::withoutRunId(layout::readFile(name)));
     }
+    // The list's date is that of its temporary file, which a slow run may
+    // make in the next two-second step of the packed date.
+    const size_t list = run.volumes.empty() ? std::string::npos : run.volumes[0].find("FILE:LIST");
+    if (list != std::string::npos)
+        run.volumes[0].replace(list + 9, 4, 4, '\0');
     return run;
 }
 
