@@ -266,6 +266,29 @@ TEST_F(TetrisWindowTest, TheRecordHolderTypesTheNameAndItIsStored) {
     EXPECT_EQ(again.TrackBar1->value(), 55);
 }
 
+TEST_F(TetrisWindowTest, EnterAndEscapeNeitherClickAButtonNorCloseTheWindow) {
+    window->show();
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible()) << "Escape in the middle of a game";
+    EXPECT_EQ(window->state(), TTetrisPeli1::State::Running);
+
+    // A record: the holder types the name and ends it with Enter.
+    window->setCounters(40, 0, 0);
+    board().setCell(5, 1, kGrey);
+    board().setNextPiece(4);
+    board().setPiece(1, 0, 18);
+    window->Timer1Timer();
+    ASSERT_FALSE(window->ParasNimi->isReadOnly());
+    QTest::keyClicks(window->ParasNimi, QStringLiteral("Ville"));
+    QTest::keyClick(window->ParasNimi, Qt::Key_Return);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(services.help.keywords.isEmpty()) << "no help from Enter";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->state(), TTetrisPeli1::State::Over);
+    window->close();
+}
+
 TEST_F(TetrisWindowTest, TheCaptionIsTheClockLineWithTheWeek) {
     const struct {
         QDateTime now;
