@@ -67,10 +67,6 @@ Dialogs::Answer ask(const QString& text, const QString& title, bool withCancel) 
     return withCancel ? Dialogs::Answer::Cancel : Dialogs::Answer::No;
 }
 
-} // namespace
-
-namespace {
-
 // Texts that Qt's own Finnish catalogue leaves in English.
 class MissingQtTexts final : public QTranslator {
 public:
@@ -158,7 +154,8 @@ void setFileDialogFilter(QFileDialog& dialog, const QString& filter) {
         return twoLists.match(e).hasMatch();
     });
     dialog.setOption(QFileDialog::HideNameFilterDetails, shownText);
-    dialog.setNameFilters(entries);
+    if (!entries.isEmpty())
+        dialog.setNameFilters(entries);
 }
 
 QString QtDialogs::openFileName(const QString& title, const QString& dir, const QString& filter) {

@@ -185,6 +185,11 @@ TEST_F(AlarmClockWindowTest, CountdownRingsAsAjastinAndStopEndsItForGood) {
     EXPECT_EQ(page->display()->caption(), QStringLiteral("0:01:00"));
     page->button(2)->click(); // &Nollaa shows the zero at once
     EXPECT_EQ(page->display()->caption(), QStringLiteral("0:00:00"));
+    page->button(0)->click(); // a start after the ring counts on from zero without ringing again
+    EXPECT_EQ(page->display()->caption(), QStringLiteral("0:00:00"));
+    second();
+    EXPECT_FALSE(kello->Timer1->isEnabled());
+    EXPECT_EQ(page->display()->caption(), QStringLiteral("0:00:01"));
 
     page->button(3)->click(); // &Sulje
     EXPECT_EQ(kello->height(), 421);

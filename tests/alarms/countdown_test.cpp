@@ -59,7 +59,10 @@ TEST(CountdownTest, StopEndsTheRingingForGoodUntilStart) {
     // Start again: the count goes on past the duration, reset brings it round again.
     p.countdown.startPressed();
     p.countdown.resetPressed();
-    p.seconds(4);
+    p.countdown.displayTick(); // the page shows the count at once
+    p.seconds(3);
+    EXPECT_EQ(p.rings, 1);
+    p.seconds(1);
     EXPECT_EQ(p.rings, 2);
 }
 

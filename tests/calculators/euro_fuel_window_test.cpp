@@ -73,11 +73,11 @@ TEST_F(CalculatorWindows, EuroShowsLargeAmountsWholeAndWordsOfAZeroResult) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     // Ten characters limit typing, not the amount shown.
     type(form.Markat, "123456789");
-    QTest::keyClicks(form.Markat, "12");
-    EXPECT_EQ(form.Markat->value(), 123456789.0L);
     EXPECT_EQ(form.Eurot->text(), "20 763 941,35");
+    QTest::keyClicks(form.Markat, "12");
+    EXPECT_EQ(form.Markat->text(), "1234567891") << "the eleventh character is not taken";
     form.Eurot->setFocus();
-    EXPECT_EQ(form.Markat->text(), "123 456 789,00");
+    EXPECT_EQ(form.Markat->text(), "1 234 567 891,00");
     form.EurotClick();
     type(form.Eurot1, "200000");
     EXPECT_EQ(form.Markat1->text(), "1 189 146,00");

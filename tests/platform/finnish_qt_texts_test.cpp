@@ -18,7 +18,7 @@ TEST(FinnishQtTexts, DialogsCalendarsAndFileTypesWhateverTheLocale) {
     test::ensureApplication();
     platform::installFinnishQtTranslations();
 
-    EXPECT_EQ(QLocale().monthName(12), QStringLiteral("joulukuu"));
+    EXPECT_EQ(QLocale().standaloneMonthName(12), QStringLiteral("joulukuu"));
     EXPECT_EQ(QLocale().dayName(1, QLocale::ShortFormat), QStringLiteral("ma"));
     const QString open = QCoreApplication::translate("QFileDialog", "&Open");
     EXPECT_FALSE(open.isEmpty());
