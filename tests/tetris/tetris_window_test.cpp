@@ -51,6 +51,14 @@ protected:
             fillRow(r, 4, 5);
         board().setPiece(1, 3, 18);
     }
+    // A game of 40 points ends with the next piece blocked: a record over the stored score.
+    void endWithARecord() {
+        window->setCounters(40, 0, 0);
+        board().setCell(5, 1, kGrey);
+        board().setNextPiece(4);
+        board().setPiece(1, 0, 18);
+        window->Timer1Timer();
+    }
     QStringList messages() const { return services.dialogs.messages(); }
 
     arkivo::test::TestServices services;
@@ -237,11 +245,7 @@ TEST_F(TetrisWindowTest, AGameEndsWithARecordOnlyAboveTheHighScore) {
 
 TEST_F(TetrisWindowTest, TheRecordHolderTypesTheNameAndItIsStored) {
     window->show();
-    window->setCounters(40, 0, 0);
-    board().setCell(5, 1, kGrey);
-    board().setNextPiece(4);
-    board().setPiece(1, 0, 18);
-    window->Timer1Timer();
+    endWithARecord();
     ASSERT_FALSE(window->ParasNimi->isReadOnly());
 
     window->ParasNimi->clear();
@@ -273,11 +277,7 @@ TEST_F(TetrisWindowTest, EnterAndEscapeNeitherClickAButtonNorCloseTheWindow) {
     EXPECT_EQ(window->state(), TTetrisPeli1::State::Running);
 
     // A record: the holder types the name and ends it with Enter.
-    window->setCounters(40, 0, 0);
-    board().setCell(5, 1, kGrey);
-    board().setNextPiece(4);
-    board().setPiece(1, 0, 18);
-    window->Timer1Timer();
+    endWithARecord();
     ASSERT_FALSE(window->ParasNimi->isReadOnly());
     QTest::keyClicks(window->ParasNimi, QStringLiteral("Ville"));
     QTest::keyClick(window->ParasNimi, Qt::Key_Return);
