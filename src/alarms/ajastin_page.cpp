@@ -76,11 +76,12 @@ AjastinPage::AjastinPage(QWidget* parent) : QWidget(parent), m_countdown([this](
 }
 
 void AjastinPage::followCounter() {
-    // Switching on a running timer keeps its count going.
+    // Switching on a running timer keeps its count going. The display shows
+    // the count at once: the comparison, which ticks first, must not find the
+    // text of before a start or a reset (a reset after a ring would ring again).
     const bool counting = m_countdown.counter().counting();
     KZTimeCounter1->setEnabled(counting);
-    if (!counting)
-        CounterTimer();
+    CounterTimer();
 }
 
 void AjastinPage::lightsOffExcept(int keep) {

@@ -35,6 +35,11 @@ void ElapsedCounter::stop() {
     m_counting = false;
 }
 
+void ElapsedCounter::stopAt(const QTime& shown) {
+    m_frozenMs = QTime(0, 0).msecsTo(shown) / 1000 * 1000;
+    m_counting = false;
+}
+
 void ElapsedCounter::reset() {
     m_start = platform::clock().now();
     m_frozenMs = 0;
@@ -47,7 +52,9 @@ bool Countdown::comparisonTick() {
         return false;
     if (m_ring)
         m_ring(true);
-    m_counter.stop();
+    // The count has run on since the display tick; it stops on the duration
+    // shown, not on the second it has reached.
+    m_counter.stopAt(m_duration);
     return true;
 }
 

@@ -15,6 +15,9 @@ public:
     bool counting() const { return m_counting; }
     void start();
     void stop();
+    // Stops on `shown`: the display lags the count by up to a tick, and a
+    // stop on what was shown is what the user saw ring.
+    void stopAt(const QTime& shown);
     void reset();
     // "0:00:00" .. "23:59:59"; the count wraps after a day like a time of day.
     QString elapsedText() const;

@@ -1,15 +1,18 @@
 #include "alarms/file_filter.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace arkivo::alarms {
 
 namespace {
 
-QString normalisedPatterns(QString patterns) {
+QString qtPatterns(QString patterns) {
     patterns.replace(u';', u' ').replace(u',', u' ');
-    return patterns.simplified();
+    QStringList list = patterns.split(u' ', Qt::SkipEmptyParts);
+    for (QString& pattern : list)
+        if (pattern == QLatin1String("*.*"))
+            pattern = QStringLiteral("*");
+    return list.join(u' ');
 }
 
 } // namespace
@@ -17,16 +20,8 @@ QString normalisedPatterns(QString patterns) {
 QString dialogFilter(const QString& pairs) {
     const QStringList parts = pairs.split(u'|');
     QStringList filters;
-    for (int i = 0; i + 1 < parts.size(); i += 2) {
-        const QString description = parts.at(i).trimmed();
-        const QString patterns = normalisedPatterns(parts.at(i + 1));
-        static const QRegularExpression trailing(QStringLiteral("\\(([^()]*)\\)\\s*$"));
-        const QRegularExpressionMatch m = trailing.match(description);
-        if (m.hasMatch() && normalisedPatterns(m.captured(1)) == patterns)
-            filters << description;
-        else
-            filters << description + QStringLiteral(" (") + patterns + u')';
-    }
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts.at(i).trimmed() + QStringLiteral(" (") + qtPatterns(parts.at(i + 1)) + u')';
     return filters.join(QStringLiteral(";;"));
 }
 

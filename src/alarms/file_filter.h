@@ -4,10 +4,12 @@
 
 namespace arkivo::alarms {
 
-// A filter written "Kuvaus (*.a)|*.a|Kaikki (*.*)|*.*" in the form the file
-// dialogs take: "Kuvaus (*.a);;Kaikki (*.*)". A description whose own pattern
-// list differs from the real one gets the real one appended, so the dialog
-// filters on what the pair says.
+// A filter written "Kuvaus (*.a, *.b)|*.a; *.b|Kaikki (*.*)|*.*" in the form
+// the file dialogs take. Each entry keeps its description as shown text and
+// gets the real patterns appended in the form Qt reads them, blank-separated:
+// "Kuvaus (*.a, *.b) (*.a *.b);;Kaikki (*.*) (*)". The dialogs show the
+// description only (see platform::Dialogs). "*.*" means every file, with or
+// without an extension.
 QString dialogFilter(const QString& pairs);
 
 } // namespace arkivo::alarms

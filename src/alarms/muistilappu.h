@@ -49,7 +49,8 @@ public:
 
     // The header strip's buttons.
     void OpenClick();
-    void SaveClick();
+    // False when the chosen file could not be written.
+    bool SaveClick();
     void PrintClick();
 
     void setVisible(bool visible) override;

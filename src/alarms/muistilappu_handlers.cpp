@@ -186,8 +186,9 @@ void Muistilappu::OpenClick() {
                                                                QStringLiteral("Arkivo-viesti"));
         if (answer == platform::Dialogs::Answer::Cancel)
             return;
-        if (answer == platform::Dialogs::Answer::Yes)
-            SaveClick();
+        // A save that fails keeps the changed text: nothing is opened over it.
+        if (answer == platform::Dialogs::Answer::Yes && !SaveClick())
+            return;
     }
     OpenDialog1->fileName.clear();
     const QString file =
@@ -204,17 +205,21 @@ void Muistilappu::OpenClick() {
     SaveDialog1->fileName = file;
 }
 
-void Muistilappu::SaveClick() {
-    const QString file =
-        platform::dialogs().saveFileName(QString(), QFileInfo(SaveDialog1->fileName).path(),
-                                         alarms::dialogFilter(SaveDialog1->filter), QStringLiteral("rtf"));
+bool Muistilappu::SaveClick() {
+    // The dialog proposes the file last opened or saved.
+    const QString file = platform::dialogs().saveFileName(
+        QString(), SaveDialog1->fileName, alarms::dialogFilter(SaveDialog1->filter), QStringLiteral("rtf"));
     if (!file.isEmpty()) {
         SaveDialog1->fileName = file;
         const alarms::NoteResult result = alarms::saveNote(file, *RichEdit1->document());
-        if (!result.ok)
+        if (!result.ok) {
+            // The text is still unsaved: the flag stays.
             platform::dialogs().error(result.error);
+            return false;
+        }
     }
     RichEdit1->document()->setModified(false);
+    return true;
 }
 
 void Muistilappu::PrintClick() {
@@ -230,6 +235,8 @@ void Muistilappu::showEvent(QShowEvent* event) {
     if (isMinimiseOrRestore(event))
         return; // a restore keeps the page and the pickers as the user left them
     PageControl1->setCurrentIndex(0);
+    // Typing goes into the note, also on the first show of a fresh setup.
+    RichEdit1->setFocus();
     m_clockTimer->setEnabled(true);
     if (!m_alarm->switchOn())
         m_alarm->setMoment(platform::clock().now());

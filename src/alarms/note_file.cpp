@@ -1,5 +1,6 @@
 #include "alarms/note_file.h"
 
+#include "common/finnish_format.h"
 #include "common/rich_text.h"
 
 #include <QFile>
@@ -12,10 +13,13 @@ namespace arkivo::alarms {
 NoteResult loadNote(const QString& path, QTextDocument* document) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {false, QStringLiteral("Tiedostoa \"%1\" ei voi avata: %2").arg(path, file.errorString())};
+        return {false,
+                QStringLiteral("Tiedostoa \"%1\" ei voi avata: %2").arg(path, fi::fileError(file.errorString()))};
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {false, QStringLiteral("Tiedoston \"%1\" lukeminen epäonnistui: %2").arg(path, file.errorString())};
+        return {
+            false,
+            QStringLiteral("Tiedoston \"%1\" lukeminen epäonnistui: %2").arg(path, fi::fileError(file.errorString()))};
     if (rtf::looksLikeRtf(data)) {
         rtf::read(data, document);
         document->setModified(false);
@@ -40,10 +44,12 @@ NoteResult loadNote(const QString& path, QTextDocument* document) {
 NoteResult saveNote(const QString& path, const QTextDocument& document) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return {false, QStringLiteral("Tiedostoa \"%1\" ei voi tallentaa: %2").arg(path, file.errorString())};
+        return {false,
+                QStringLiteral("Tiedostoa \"%1\" ei voi tallentaa: %2").arg(path, fi::fileError(file.errorString()))};
     file.write(rtf::write(document));
     if (!file.commit())
-        return {false, QStringLiteral("Tiedoston \"%1\" tallentaminen epäonnistui: %2").arg(path, file.errorString())};
+        return {false, QStringLiteral("Tiedoston \"%1\" tallentaminen epäonnistui: %2")
+                           .arg(path, fi::fileError(file.errorString()))};
     return {};
 }
 

@@ -21,30 +21,18 @@ const char* const ThreeStepAlarm::kPathValues[kForms] = {"SoundFileName", "TextF
 
 AlarmOwner AlarmOwner::alarmClock() {
     // Red again after a note's blue or maroon title.
-    return {QStringLiteral("Software\\Arkivo\\Kello"),
-            QStringLiteral("Hälytys päällä"),
-            5,
-            QStringLiteral("HERÄTYSKELLO"),
-            QColor(Qt::red),
-            true};
+    return {QStringLiteral("Software\\Arkivo\\Kello"), QStringLiteral("Hälytys päällä"), 5,
+            QStringLiteral("HERÄTYSKELLO"), QColor(Qt::red)};
 }
 
 AlarmOwner AlarmOwner::note1() {
-    return {QStringLiteral("Software\\Arkivo\\Muistilaput\\KelloML1"),
-            QStringLiteral("Hälytys päällä1"),
-            3,
-            QStringLiteral("MUISTILAPPU 1"),
-            QColor(Qt::blue),
-            false};
+    return {QStringLiteral("Software\\Arkivo\\Muistilaput\\KelloML1"), QStringLiteral("Hälytys päällä1"), 3,
+            QStringLiteral("MUISTILAPPU 1"), QColor(Qt::blue)};
 }
 
 AlarmOwner AlarmOwner::note2() {
-    return {QStringLiteral("Software\\Arkivo\\Muistilaput2\\KelloML2"),
-            QStringLiteral("Hälytys päällä2"),
-            4,
-            QStringLiteral("MUISTILAPPU 2"),
-            QColor(0x80, 0, 0),
-            false};
+    return {QStringLiteral("Software\\Arkivo\\Muistilaput2\\KelloML2"), QStringLiteral("Hälytys päällä2"), 4,
+            QStringLiteral("MUISTILAPPU 2"), QColor(0x80, 0, 0)};
 }
 
 ThreeStepAlarm::ThreeStepAlarm(AlarmOwner owner, AlarmHost host, QObject* parent)
@@ -165,19 +153,15 @@ void ThreeStepAlarm::formAction(int form) {
 }
 
 void ThreeStepAlarm::ringForm3() {
-    auto action = [this] {
+    // Without the pop-up (a passed alarm at start-up, before it exists) a
+    // single beep rings instead, and the firing goes on to switch off: an
+    // alarm left on would fire again at every start and never ring.
+    try {
         if (available(2))
             platform::shell().open(m_paths.at(2));
         if (!m_host.ring)
             throw std::runtime_error("no alarm pop-up");
         m_host.ring(m_owner.popupTitle, m_owner.titleColor);
-    };
-    if (!m_owner.guardForm3) {
-        action();
-        return;
-    }
-    try {
-        action();
     } catch (...) {
         if (m_host.beep)
             m_host.beep();

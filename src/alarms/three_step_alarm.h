@@ -19,7 +19,6 @@ struct AlarmOwner {
     int indicator = 5;   // the control panel's alarm indicator (Image3/4/5)
     QString popupTitle;
     QColor titleColor; // invalid: the pop-up keeps its colour
-    bool guardForm3 = false;
 
     static AlarmOwner alarmClock();
     static AlarmOwner note1();

@@ -50,6 +50,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Arkivo"));
     // The panel's close ends the run, whatever other windows show.
     QApplication::setQuitOnLastWindowClosed(false);
+    platform::installFinnishQtTranslations();
 
     // One copy per settings file: a second start hands over to the running one.
     TForm1* panel = nullptr;

@@ -64,6 +64,16 @@ void ColorGroupBox::restyle() {
                       .arg(objectName(), m_color.name(), m_color.lighter(170).name(), m_titleColor.name()));
 }
 
+bool ColorGroupBox::event(QEvent* event) {
+    // The title's accelerator does what a click on the frame does: Qt's own
+    // handling would go back to the child focused last, even when hidden.
+    if (event->type() == QEvent::Shortcut) {
+        emit frameClicked();
+        return true;
+    }
+    return QGroupBox::event(event);
+}
+
 void ColorGroupBox::mousePressEvent(QMouseEvent* event) {
     QGroupBox::mousePressEvent(event);
     emit frameClicked();

@@ -46,6 +46,7 @@ signals:
     void frameClicked();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:

@@ -119,12 +119,16 @@ void TEuroForm::convert(CurrencyEdit* from, CurrencyEdit* to, long double multip
         QApplication::beep();
         return;
     }
+    m_converting = true;
     to->setAmountText(euro::convert(*amount, multiplier));
+    m_converting = false;
 }
 
 void TEuroForm::writeWords(CurrencyEdit* edit, const TMoneyString& words, WordsPanel* panel) {
-    // An emptied field keeps the words it had; an unreadable one beeps as well.
-    const auto amount = edit->amount();
+    // An emptied field keeps the words it had; an unreadable one beeps as
+    // well. A result of 0 shows blank but is an amount: its words replace
+    // the old ones.
+    const auto amount = m_converting && edit->isBlank() ? std::optional<long double>(0) : edit->amount();
     if (!amount) {
         if (!edit->isBlank())
             QApplication::beep();

@@ -50,6 +50,7 @@ private:
     void writeWords(arkivo::controls::CurrencyEdit* edit, const arkivo::calculators::TMoneyString& words,
                     arkivo::calculators::WordsPanel* panel);
     void showEurosToMarkkaa(bool on);
+    bool m_converting = false; // a result edit is being set from its input
 
     arkivo::calculators::TMoneyString MSMarkka;
     arkivo::calculators::TMoneyString MSEuro;

@@ -10,7 +10,9 @@ namespace arkivo::calculators::fuel {
 namespace {
 
 std::optional<long double> number(const QString& text, QString* error) {
-    const auto value = fi::parseNumber(text.trimmed());
+    // Only the comma separates decimals here: "1.500" may mean fifteen
+    // hundred, so it is reported rather than read as 1,5.
+    const auto value = text.contains(u'.') ? std::nullopt : fi::parseNumber(text.trimmed());
     if (!value || !std::isfinite(*value)) {
         if (error->isEmpty())
             *error = QStringLiteral("\"%1\" ei ole kelvollinen luku.").arg(text);

@@ -61,6 +61,11 @@ void KeypadButton::paintEvent(QPaintEvent*) {
     p.setFont(font());
     p.drawText(rect().translated(isDown() ? 1 : 0, isDown() ? 1 : 0), Qt::AlignCenter | Qt::TextShowMnemonic,
                text.isValid() ? this->text() : QString());
+    // A button that takes the keyboard focus shows it with a dotted frame.
+    if (hasFocus()) {
+        p.setPen(QPen(text, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
 }
 
 void KeypadButton::enterEvent(QEnterEvent* event) {

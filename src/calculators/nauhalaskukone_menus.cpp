@@ -7,13 +7,13 @@
 #include "calculators/polttoaine.h"
 #include "calculators/tape_controls.h"
 #include "calculators/tape_view.h"
+#include "common/finnish_format.h"
 #include "common/rich_text.h"
 #include "controls/mark_action.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/services.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -22,7 +22,6 @@
 #include <QSaveFile>
 #include <QShortcut>
 #include <QTextDocument>
-#include <QTextFrame>
 
 #include <memory>
 
@@ -308,9 +307,9 @@ void TNauhalaskukone::Nappi_TallennaClick() {
     // Rich text whatever the extension, so the tape opens as it was written.
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly) || file.write(arkivo::rtf::write(*Nauha->document())) < 0 || !file.commit()) {
-        platform::dialogs().message(
-            QStringLiteral("Nauhan tallennus tiedostoon %1 epäonnistui: %2").arg(name, file.errorString()),
-            QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Error);
+        platform::dialogs().message(QStringLiteral("Nauhan tallennus tiedostoon %1 epäonnistui: %2")
+                                        .arg(name, arkivo::fi::fileError(file.errorString())),
+                                    QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Error);
     }
 }
 
@@ -331,14 +330,7 @@ void TNauhalaskukone::Paivays2Click() {
     if (!platform::dialogs().print(printer))
         return;
     printer.setDocName(QString());
-    // The tape laid out on the page inside the margins, paged.
-    std::unique_ptr<QTextDocument> copy(Nauha->document()->clone());
-    copy->documentLayout()->setPaintDevice(&printer);
-    QTextFrameFormat frame = copy->rootFrame()->frameFormat();
-    frame.setMargin(0);
-    copy->rootFrame()->setFrameFormat(frame);
-    copy->setPageSize(printer.pageRect(QPrinter::DevicePixel).size());
-    copy->print(&printer);
+    Nauha->printableCopy(printer)->print(&printer);
 }
 
 void TNauhalaskukone::openEuroCalculator() {

@@ -10,8 +10,10 @@
 #include "settings/form_storage.h"
 #include "settings/tool_window.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 
 using namespace arkivo::calculators;
 namespace platform = arkivo::platform;
@@ -93,6 +95,10 @@ void TPolttoaine::build() {
         b->setButtonFont(f);
         b->setToolTip(QString::fromUtf8(hint));
         b->setGeometry(10, y, 202, 22);
+        // Reached with Tab and pressed with Space or Enter. Both buttons read
+        // "&Laske": the window's own Alt+L picks one by the focus.
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->setShortcut(QKeySequence());
         return b;
     };
 
@@ -117,9 +123,18 @@ void TPolttoaine::build() {
     connect(KamButton1, &KeypadButton::clicked, this, &TPolttoaine::KamButton2Click);
     connect(KamButton4, &KeypadButton::clicked, this, &TPolttoaine::KamButton4Click);
     setTabOrder(Ajettu, Tankattu);
-    setTabOrder(Tankattu, Ajomatka);
+    setTabOrder(Tankattu, KamButton1);
+    setTabOrder(KamButton1, Ajomatka);
     setTabOrder(Ajomatka, Litrat);
     setTabOrder(Litrat, Litrahinta);
+    setTabOrder(Litrahinta, KamButton4);
+    // Alt+L computes the sum whose group holds the focus, the consumption
+    // when neither does.
+    auto* laskeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_L), this);
+    connect(laskeKey, &QShortcut::activated, this, [this] {
+        const QWidget* focus = focusWidget();
+        (focus && GroupBox2->isAncestorOf(focus) ? KamButton4 : KamButton1)->click();
+    });
 }
 
 void TPolttoaine::KamButton2Click() {
@@ -151,6 +166,16 @@ void TPolttoaine::SpeedButton2Click() {
 
 void TPolttoaine::SpeedButton1Click() {
     platform::help().show(QStringLiteral("Polttoainelaskin"));
+}
+
+void TPolttoaine::keyPressEvent(QKeyEvent* event) {
+    // Enter on a focused "&Laske" presses it, as Space does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (focusWidget() == KamButton1 || focusWidget() == KamButton4)) {
+        (focusWidget() == KamButton1 ? KamButton1 : KamButton4)->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TPolttoaine::showEvent(QShowEvent* event) {

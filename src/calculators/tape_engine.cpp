@@ -264,9 +264,12 @@ void TapeEngine::memoryAddSubtract(int code, QStringList& lines) {
         m_memory -= m_displayedValue;
         addLine(lines, m_displayText + QStringLiteral("M-"));
     }
-    // A pending operation is dropped, not completed.
+    // A pending operation is dropped, not completed; the entry ends here, as
+    // with every other key that ends one.
     m_pending = QLatin1Char(' ');
     m_entryText.clear();
+    m_integerPart = true;
+    m_fractionDigits = 0;
 }
 
 void TapeEngine::clearDisplay(QStringList& lines) {

@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <QTextEdit>
 
+#include <memory>
+
+class QPrinter;
+
 namespace arkivo::calculators {
 
 // The paper tape `Nauha`: a rich-text box that takes one line per entry and
@@ -31,6 +35,11 @@ public:
     void setTapeFont(const QFont& font);
     QColor textColor() const { return m_textColor; }
     void setTextColorAll(const QColor& color);
+
+    // A copy of the tape laid out for the printer inside its page margins,
+    // paged, with the type in points: the screen's pixel sizes would shrink
+    // to nothing on a high-resolution printer.
+    std::unique_ptr<QTextDocument> printableCopy(QPrinter& printer) const;
 
 signals:
     void rightClicked(const QPoint& globalPos);

@@ -1,6 +1,9 @@
 #include "common/finnish_format.h"
 
+#include <QIODevice>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -399,6 +402,33 @@ std::optional<QTime> parseTime(const QString& text) {
     if (!time.isValid())
         return std::nullopt;
     return time;
+}
+
+QString fileError(const QString& systemText) {
+    // Qt words a system error with qt_error_string(), so comparing with its
+    // text for each code finds the code whatever the machine's language.
+    static const struct {
+        int code;
+        const char* text;
+    } known[] = {
+        {ENOENT, "Tiedostoa tai kansiota ei ole"},
+        {EACCES, "Ei käyttöoikeutta"},
+        {EPERM, "Toiminto ei ole sallittu"},
+        {EROFS, "Levy on vain luettavissa"},
+        {ENOSPC, "Levy on täynnä"},
+        {EDQUOT, "Levytilan kiintiö on täynnä"},
+        {EISDIR, "Kyseessä on kansio"},
+        {EIO, "Laitteen luku- tai kirjoitusvirhe"},
+    };
+    const QString text = systemText.trimmed();
+    for (const auto& k : known)
+        if (text == qt_error_string(k.code))
+            return QString::fromUtf8(k.text);
+    // Qt's own wording for opening a folder as a file, untranslated or translated.
+    static const char openDirectory[] = "file to open is a directory";
+    if (text == QLatin1String(openDirectory) || text == QIODevice::tr(openDirectory))
+        return QStringLiteral("Kyseessä on kansio");
+    return systemText;
 }
 
 } // namespace arkivo::fi

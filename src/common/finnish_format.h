@@ -48,4 +48,10 @@ std::optional<long double> parseNumber(const QString& text);
 std::optional<QDate> parseShortDate(const QString& text);
 std::optional<QTime> parseTime(const QString& text);
 
+// The common file errors in Finnish (no such file, permission denied,
+// read-only file system, disk full, a folder, input/output error), from the
+// text a QFile or QSaveFile reports (errorString()). Any other text is
+// returned as it is.
+QString fileError(const QString& systemText);
+
 } // namespace arkivo::fi

@@ -9,10 +9,15 @@
 
 namespace arkivo::controls {
 
+namespace {
+
+constexpr int kMaxTyped = 10;
+
+} // namespace
+
 CurrencyEdit::CurrencyEdit(const QString& name, int decimals, QWidget* parent)
     : QLineEdit(parent), m_decimals(decimals) {
     setObjectName(name);
-    setMaxLength(10);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (const auto v = fi::parseNumber(text.trimmed()))
@@ -82,8 +87,12 @@ void CurrencyEdit::mousePressEvent(QMouseEvent* event) {
 
 void CurrencyEdit::keyPressEvent(QKeyEvent* event) {
     // Only what a number can hold; a full stop is taken as the decimal comma.
+    // At most 10 characters are typed. The limit is on typing only: a value
+    // set or shown grouped ("1 189 146,00") may be longer.
     const QString t = event->text();
     if (t.size() == 1 && t.at(0).isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (text().size() - selectedText().size() >= kMaxTyped)
+            return;
         const QChar c = t.at(0);
         if (c == QLatin1Char('.')) {
             insert(QStringLiteral(","));

@@ -6,7 +6,7 @@
 
 namespace arkivo::controls {
 
-// A money amount field: at most 10 characters, the value held as an 80-bit
+// A money amount field: at most 10 typed characters, the value held as an 80-bit
 // float with a fixed number of decimals. While it has the keyboard it shows
 // the plain number; otherwise the amount grouped with two decimals
 // ("1 234,50"), and nothing at all for 0. `changed` follows every change of

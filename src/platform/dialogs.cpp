@@ -10,11 +10,15 @@
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace arkivo::platform {
 
@@ -63,6 +67,30 @@ Dialogs::Answer ask(const QString& text, const QString& title, bool withCancel) 
     return withCancel ? Dialogs::Answer::Cancel : Dialogs::Answer::No;
 }
 
+// Texts that Qt's own Finnish catalogue leaves in English.
+class MissingQtTexts final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override {
+        static const struct {
+            const char* context;
+            const char* source;
+            const char* finnish;
+        } texts[] = {
+            {"QAbstractFileIconProvider", "Folder", "Kansio"},
+            {"QAbstractFileIconProvider", "Drive", "Asema"},
+            {"QAbstractFileIconProvider", "Shortcut", "Pikakuvake"},
+            {"QAbstractFileIconProvider", "Unknown", "Tuntematon"},
+            {"QAbstractFileIconProvider", "File", "Tiedosto"},
+        };
+        for (const auto& t : texts)
+            if (qstrcmp(context, t.context) == 0 && qstrcmp(sourceText, t.source) == 0)
+                return QString::fromUtf8(t.finnish);
+        return {};
+    }
+};
+
 } // namespace
 
 void installFinnishQtTranslations() {
@@ -70,11 +98,16 @@ void installFinnishQtTranslations() {
     if (done || !QCoreApplication::instance())
         return;
     done = true;
-    auto* translator = new QTranslator(QCoreApplication::instance());
+    // Month and day names of Qt's date pickers and calendars.
+    QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
+    QCoreApplication* app = QCoreApplication::instance();
+    auto* translator = new QTranslator(app);
     if (translator->load(QStringLiteral("qtbase_fi"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+    // Installed last, so asked first.
+    QCoreApplication::installTranslator(new MissingQtTexts(app));
 }
 
 void QtDialogs::message(const QString& text, const QString& title, Icon icon) {
@@ -114,15 +147,32 @@ std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {
     return f;
 }
 
+void setFileDialogFilter(QFileDialog& dialog, const QString& filter) {
+    static const QRegularExpression twoLists(QStringLiteral("\\([^()]*\\)\\s*\\([^()]*\\)\\s*$"));
+    const QStringList entries = filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    const bool shownText = !entries.isEmpty() && std::all_of(entries.begin(), entries.end(), [](const QString& e) {
+        return twoLists.match(e).hasMatch();
+    });
+    dialog.setOption(QFileDialog::HideNameFilterDetails, shownText);
+    if (!entries.isEmpty())
+        dialog.setNameFilters(entries);
+}
+
 QString QtDialogs::openFileName(const QString& title, const QString& dir, const QString& filter) {
     installFinnishQtTranslations();
-    return QFileDialog::getOpenFileName(parentWindow(), title, dir, filter);
+    QFileDialog dialog(parentWindow(), title, dir);
+    setFileDialogFilter(dialog, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 QString QtDialogs::saveFileName(const QString& title, const QString& dir, const QString& filter,
                                 const QString& defaultSuffix) {
     installFinnishQtTranslations();
-    QFileDialog dialog(parentWindow(), title, dir, filter);
+    QFileDialog dialog(parentWindow(), title, dir);
+    setFileDialogFilter(dialog, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!defaultSuffix.isEmpty())

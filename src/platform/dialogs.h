@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QFileDialog;
 class QPrinter;
 class QPageLayout;
 class QWidget;
@@ -79,11 +80,18 @@ public:
     bool pageSetup(QPrinter& printer) override;
 };
 
+// Puts a filter in Qt form into a file dialog. An entry may carry two
+// pattern lists, "Kuvaus (*.a, *.b) (*.a *.b)": the first is text to show,
+// the last the blank-separated patterns to filter on. When every entry is
+// written so, the dialog shows the text without the patterns.
+void setFileDialogFilter(QFileDialog& dialog, const QString& filter);
+
 // The caption of the information dialog for today (through the clock).
 QString informationCaption();
 
-// Qt's own dialog texts (colour, font, file and print dialogs) in Finnish.
-// The dialogs call it themselves; main() may call it early. Needs an application.
+// Qt's own texts (colour, font, file and print dialogs, date pickers and
+// calendars) in Finnish, whatever the machine's locale. main() calls it at
+// start; the dialogs call it too. Needs an application.
 void installFinnishQtTranslations();
 
 } // namespace arkivo::platform

@@ -1,5 +1,6 @@
 #include "platform/registry_store.h"
 
+#include "common/finnish_format.h"
 #include "platform/registry_text.h"
 
 #include <QCoreApplication>
@@ -248,7 +249,7 @@ RegistryStore::LoadResult RegistryStore::load() {
             return result;
         }
     } else {
-        error = file.errorString();
+        error = fi::fileError(file.errorString());
     }
     // Set the damaged file aside so that nothing of it is lost, and start from design values.
     const QString aside = d->filePath + QStringLiteral(".vioittunut-") +

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
+
+#include <functional>
 
 namespace arkivo::platform {
 
-// Sets the system clock: clock_settime(CLOCK_REALTIME) (needs CAP_SYS_TIME),
+// Moves the system clock: clock_settime(CLOCK_REALTIME) (needs CAP_SYS_TIME),
 // else the system time service org.freedesktop.timedate1 over D-Bus.
 class SystemClock {
 public:
@@ -13,13 +14,20 @@ public:
         bool ok = false;
         QString reason; // Finnish text when !ok
     };
+    using Done = std::function<void(const Result&)>;
+
     virtual ~SystemClock() = default;
-    virtual Result setTime(const QDateTime& utc) = 0;
+    // Moves the clock by offsetMs: a correction measured just before (the
+    // right time minus the local time). The step is made on the clock as it
+    // stands when the system makes it, so a wait for the user's password
+    // does not leave the clock behind. `done` gets the result, at once or
+    // later on the calling thread; the caller never waits for it.
+    virtual void shift(qint64 offsetMs, Done done) = 0;
 };
 
 class LinuxSystemClock final : public SystemClock {
 public:
-    Result setTime(const QDateTime& utc) override;
+    void shift(qint64 offsetMs, Done done) override;
 };
 
 } // namespace arkivo::platform

@@ -2,6 +2,7 @@
 // as the NT family's system tone (blocks for the tone's length, 37 Hz limit).
 
 #include "platform/clock.h"
+#include "platform/retry_pause.h"
 #include "platform/services.h"
 #include "platform/tone_output_routes.h"
 
@@ -43,7 +44,7 @@ public:
             // The device went away mid-tune: keep the time and stay silent.
             snd_pcm_close(m_pcm);
             m_pcm = nullptr;
-            m_failed = true;
+            m_retry.failed();
             clock().sleep(ms);
             return;
         }
@@ -65,16 +66,17 @@ public:
 
 private:
     // Opened at the first tone, so start-up never waits for the sound server.
-    // A device that cannot be opened is not tried again during the run.
+    // A device that cannot be opened is tried again at a later tone, at most
+    // once a second: an alarm must ring once the sound server is up.
     bool open() {
         if (m_pcm)
             return true;
-        if (m_failed)
+        if (!m_retry.mayTry())
             return false;
         snd_lib_error_set_handler(quietAlsaErrors);
         if (snd_pcm_open(&m_pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) {
             m_pcm = nullptr;
-            m_failed = true;
+            m_retry.failed();
             return false;
         }
         if (snd_pcm_nonblock(m_pcm, 0) < 0 ||
@@ -82,9 +84,10 @@ private:
                                kLatencyUs) < 0) {
             snd_pcm_close(m_pcm);
             m_pcm = nullptr;
-            m_failed = true;
+            m_retry.failed();
             return false;
         }
+        m_retry.succeeded();
         return true;
     }
 
@@ -104,7 +107,7 @@ private:
     }
 
     snd_pcm_t* m_pcm = nullptr;
-    bool m_failed = false;
+    RetryPause m_retry;
     std::vector<qint16> m_samples;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/tone_output_wav.h"
 
+#include "common/finnish_format.h"
 #include "platform/tone_output_routes.h"
 
 #include <QDataStream>
@@ -59,7 +60,7 @@ bool WavToneOutput::save(const QString& path, QString* error) const {
     if (file.open(QIODevice::WriteOnly) && file.write(wavData()) >= 0 && file.commit())
         return true;
     if (error)
-        *error = file.errorString();
+        *error = fi::fileError(file.errorString());
     return false;
 }
 

@@ -4,6 +4,8 @@
 
 #include "platform/wave_volume.h"
 
+#include "platform/retry_pause.h"
+
 #include <alsa/asoundlib.h>
 
 #include <algorithm>
@@ -65,13 +67,14 @@ public:
     }
 
 private:
-    // A card without a usable control is not asked again during the run.
+    // A card without a usable control is asked again at a later read or
+    // change, at most once a second: the sound server may come up later.
     bool open() {
         if (m_elem)
             return true;
-        if (m_failed)
+        if (!m_retry.mayTry())
             return false;
-        m_failed = true;
+        m_retry.failed();
         snd_lib_error_set_handler(quietAlsaErrors);
         if (snd_mixer_open(&m_mixer, 0) < 0) {
             m_mixer = nullptr;
@@ -92,7 +95,7 @@ private:
             if (elem && snd_mixer_selem_has_playback_volume(elem) &&
                 snd_mixer_selem_get_playback_volume_range(elem, &m_min, &m_max) == 0 && m_max > m_min) {
                 m_elem = elem;
-                m_failed = false;
+                m_retry.succeeded();
                 return true;
             }
         }
@@ -116,7 +119,7 @@ private:
     snd_mixer_elem_t* m_elem = nullptr;
     long m_min = 0;
     long m_max = 0;
-    bool m_failed = false;
+    RetryPause m_retry;
 };
 
 } // namespace

@@ -33,6 +33,8 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
     b->setObjectName(name);
     b->setGeometry(place);
     b->setFocusPolicy(Qt::TabFocus);
+    // Enter is a game key (a drop), never a click on a button.
+    b->setAutoDefault(false);
     return b;
 }
 

@@ -40,6 +40,9 @@ bool TTetrisPeli1::isActiveOrOwned(QWidget* widget) const {
 
 bool TTetrisPeli1::handleKey(QWidget* target, QKeyEvent* event) {
     const int key = event->key();
+    // Escape is no key of the game: it neither closes the window nor ends a game.
+    if (key == Qt::Key_Escape)
+        return true;
     // Alt+letter belongs to the buttons; a name being typed after a record belongs to its edit.
     if (event->modifiers() & Qt::AltModifier)
         return false;

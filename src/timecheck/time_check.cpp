@@ -6,6 +6,8 @@
 #include "platform/system_clock.h"
 #include "timecheck/time_reply.h"
 
+#include <QPointer>
+
 namespace arkivo::timecheck {
 
 TimeCheck::TimeCheck(QObject* parent) : QObject(parent) {
@@ -20,7 +22,7 @@ TimeCheck::TimeCheck(QObject* parent) : QObject(parent) {
 }
 
 bool TimeCheck::start(const QString& host) {
-    if (m_client.isBusy())
+    if (m_client.isBusy() || m_settingClock)
         return false;
     emit statusChanged(QStringLiteral("Yhdistetään..."));
     return m_client.fetch(host);
@@ -45,10 +47,20 @@ void TimeCheck::onConnected() {
 void TimeCheck::onReply(const QDateTime& serverUtc) {
     // The difference is taken against the whole local date and time at the
     // reply, so a correction across midnight or of whole days shows as it is.
+    // The clock is moved by that difference: a password asked for first does
+    // not set it behind, and the window goes on meanwhile.
     const QDateTime before = platform::clock().now();
     m_stamps.differenceMs = before.msecsTo(serverUtc);
+    m_settingClock = true;
+    const QPointer<TimeCheck> self(this);
+    platform::systemClock().shift(m_stamps.differenceMs, [self, serverUtc](const platform::SystemClock::Result& r) {
+        if (self)
+            self->onClockSet(serverUtc, r);
+    });
+}
 
-    const platform::SystemClock::Result result = platform::systemClock().setTime(serverUtc);
+void TimeCheck::onClockSet(const QDateTime& serverUtc, const platform::SystemClock::Result& result) {
+    m_settingClock = false;
     m_stamps.after = platform::clock().now();
     const QString difference = differenceText(m_stamps.differenceMs);
     if (result.ok) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system_clock.h"
 #include "timecheck/time_client.h"
 
 #include <QDateTime>
@@ -28,7 +29,8 @@ public:
     TimeClient& client() { return m_client; }
     const Stamps& stamps() const { return m_stamps; }
 
-    // Starts a check against `host`; nothing happens while one is under way.
+    // Starts a check against `host`; nothing happens while one is under way,
+    // the setting of the clock included.
     bool start(const QString& host);
 
 signals:
@@ -41,11 +43,13 @@ signals:
 private:
     void onConnected();
     void onReply(const QDateTime& serverUtc);
+    void onClockSet(const QDateTime& serverUtc, const platform::SystemClock::Result& result);
     void onFailed(TimeClient::Failure failure, const QString& reason);
     QString nowText() const;
 
     TimeClient m_client;
     Stamps m_stamps;
+    bool m_settingClock = false;
 };
 
 } // namespace arkivo::timecheck

@@ -152,10 +152,11 @@ TEST_F(AlarmClockWindowTest, CountdownRingsAsAjastinAndStopEndsItForGood) {
     EXPECT_FALSE(kello->backgroundPanel()->bevel3D());
     EXPECT_EQ(kello->backgroundPanel()->outerBevel(), arkivo::controls::BevelPanel::Bevel::None);
     arkivo::alarms::AjastinPage* page = kello->ajastinPage();
+    // The two timers fire in the order the page starts them: the comparison first.
     auto second = [&] {
         services.clock.advance(1000);
-        page->CounterTimer();
         page->TimerEx1Timer();
+        page->CounterTimer();
     };
 
     EXPECT_FALSE(page->counterTimer()->isEnabled()) << "a stopped count needs no tick";
@@ -165,7 +166,10 @@ TEST_F(AlarmClockWindowTest, CountdownRingsAsAjastinAndStopEndsItForGood) {
     EXPECT_TRUE(page->comparisonTimer()->isEnabled());
     for (int i = 0; i < 60; ++i)
         second();
+    EXPECT_FALSE(kello->Timer1->isEnabled()) << "the comparison has not yet seen the shown minute";
+    second();
     ASSERT_TRUE(kello->Timer1->isEnabled());
+    EXPECT_EQ(page->display()->caption(), QStringLiteral("0:01:00"));
     kello->Timer1Timer();
     EXPECT_TRUE(piip->isVisible());
     EXPECT_EQ(piip->ProLabel1->text(), QStringLiteral("AJASTIN"));
@@ -181,6 +185,11 @@ TEST_F(AlarmClockWindowTest, CountdownRingsAsAjastinAndStopEndsItForGood) {
     EXPECT_EQ(page->display()->caption(), QStringLiteral("0:01:00"));
     page->button(2)->click(); // &Nollaa shows the zero at once
     EXPECT_EQ(page->display()->caption(), QStringLiteral("0:00:00"));
+    page->button(0)->click(); // a start after the ring counts on from zero without ringing again
+    EXPECT_EQ(page->display()->caption(), QStringLiteral("0:00:00"));
+    second();
+    EXPECT_FALSE(kello->Timer1->isEnabled());
+    EXPECT_EQ(page->display()->caption(), QStringLiteral("0:00:01"));
 
     page->button(3)->click(); // &Sulje
     EXPECT_EQ(kello->height(), 421);
@@ -196,10 +205,10 @@ TEST_F(AlarmClockWindowTest, SammutaAfterACountdownRingResetsTheDisplay) {
     kello->openAjastin();
     arkivo::alarms::AjastinPage* page = kello->ajastinPage();
     page->KaynnistaClick();
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 61; ++i) {
         services.clock.advance(1000);
-        page->CounterTimer();
         page->TimerEx1Timer();
+        page->CounterTimer();
     }
     ASSERT_TRUE(kello->Timer1->isEnabled());
     piip->SammutaButton->click();

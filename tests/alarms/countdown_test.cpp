@@ -8,8 +8,9 @@ namespace {
 
 using arkivo::alarms::Countdown;
 
-// Drives the page's two independent one-second timers: the display first,
-// then the comparison, as they fire in that order each second.
+// Drives the page's two independent one-second timers in the order they
+// fire each second: the comparison first (it is started first), then the
+// display. The comparison thus sees the display of the second before.
 struct Page {
     arkivo::test::TestServices services;
     int rings = 0;
@@ -22,8 +23,8 @@ struct Page {
     void seconds(int n) {
         for (int i = 0; i < n; ++i) {
             services.clock.advance(1000);
-            countdown.displayTick();
             countdown.comparisonTick();
+            countdown.displayTick();
         }
     }
 };
@@ -31,12 +32,13 @@ struct Page {
 TEST(CountdownTest, RingsAtTheSetDurationAndFreezesThere) {
     Page p;
     p.countdown.startPressed();
-    p.seconds(59);
+    p.seconds(60);
     EXPECT_EQ(p.rings, 0);
-    EXPECT_EQ(p.countdown.display(), QStringLiteral("0:00:59"));
-    p.seconds(1);
+    EXPECT_EQ(p.countdown.display(), QStringLiteral("0:01:00"));
+    p.seconds(1); // the comparison finds the shown minute
     EXPECT_EQ(p.rings, 1);
     EXPECT_FALSE(p.countdown.counter().counting());
+    EXPECT_EQ(p.countdown.display(), QStringLiteral("0:01:00"));
     p.seconds(10);
     EXPECT_EQ(p.countdown.display(), QStringLiteral("0:01:00"));
 }
@@ -45,8 +47,9 @@ TEST(CountdownTest, StopEndsTheRingingForGoodUntilStart) {
     Page p;
     p.countdown.setDuration(QTime(0, 0, 3));
     p.countdown.startPressed();
-    p.seconds(3);
+    p.seconds(4);
     ASSERT_TRUE(p.ringing);
+    EXPECT_EQ(p.countdown.display(), QStringLiteral("0:00:03"));
     p.countdown.stopPressed();
     EXPECT_FALSE(p.ringing);
     p.seconds(5);
@@ -56,7 +59,10 @@ TEST(CountdownTest, StopEndsTheRingingForGoodUntilStart) {
     // Start again: the count goes on past the duration, reset brings it round again.
     p.countdown.startPressed();
     p.countdown.resetPressed();
+    p.countdown.displayTick(); // the page shows the count at once
     p.seconds(3);
+    EXPECT_EQ(p.rings, 1);
+    p.seconds(1);
     EXPECT_EQ(p.rings, 2);
 }
 
@@ -99,10 +105,12 @@ TEST(CountdownTest, CounterButtons) {
         {"the pop-up's stop resets the display at the next tick",
          [](Page& p) {
              p.countdown.startPressed();
-             p.seconds(60);
+             p.seconds(61);
              EXPECT_EQ(p.rings, 1);
              p.countdown.silenced();
+             p.countdown.displayTick(); // a stopped count is shown at once
              p.seconds(1);
+             EXPECT_EQ(p.rings, 1);
          },
          "0:00:00"},
     };

@@ -1,23 +1,30 @@
 #include "alarms/alarm_page.h"
+#include "alarms/file_filter.h"
 #include "alarms/kello.h"
 #include "alarms/muistilappu.h"
 #include "alarms/piip.h"
 #include "alarms/three_step_alarm.h"
 #include "controls/calculator_drop_down_edit.h"
 #include "controls/timer.h"
+#include "platform/dialogs.h"
 #include "settings/form_storage.h"
 
 #include "alarm_test_support.h"
 #include "fake_panel.h"
 #include "fakes.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -119,6 +126,60 @@ TEST_F(StickyNoteTest, SecondNoteAsksBeforeOpeningOverChangedText) {
         EXPECT_EQ(text(note), QStringLiteral("uusi"));
         EXPECT_FALSE(services.dialogs.log.join('\n').contains(QStringLiteral("Tallennetaanko")));
     }
+}
+
+TEST_F(StickyNoteTest, SecondNoteKeepsItsTextWhenTheSaveBeforeOpenFails) {
+    const QString file = files.make("uusi.txt", "uusi");
+    TMuistilappub note;
+    edit(note, QStringLiteral("muokattu"));
+    services.dialogs.answers = {Answer::Yes};
+    // The save goes to a folder that does not exist; the open is never asked.
+    services.dialogs.fileNames = {files.missing("ei/ole/lappu.rtf"), file};
+    note.OpenClick();
+    EXPECT_EQ(text(note), QStringLiteral("muokattu"));
+    EXPECT_TRUE(note.editor()->document()->isModified());
+    EXPECT_EQ(services.dialogs.messages().size(), 1);
+    EXPECT_EQ(openDialogs(), 0);
+}
+
+TEST_F(StickyNoteTest, SaveProposesTheOpenedFile) {
+    const QString file = files.make("ostokset.txt", "maito");
+    TMuistilappua note;
+    services.dialogs.fileNames = {file};
+    note.OpenClick();
+    note.SaveClick();
+    ASSERT_EQ(services.dialogs.dirs.size(), 2);
+    EXPECT_EQ(services.dialogs.dirs.at(1), file);
+}
+
+TEST_F(StickyNoteTest, FileFiltersShowTheirTextAndFilterOnEveryPattern) {
+    const QString filter = arkivo::alarms::dialogFilter(
+        QStringLiteral("html-tiedosto (*.htm, *.html)|*.htm; *.html|kaikki tiedostot (*.*)|*.*"));
+    EXPECT_EQ(filter, QStringLiteral("html-tiedosto (*.htm, *.html) (*.htm *.html);;kaikki tiedostot (*.*) (*)"));
+
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    arkivo::platform::setFileDialogFilter(dialog, filter);
+    auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(combo->itemText(0), QStringLiteral("html-tiedosto (*.htm, *.html)"));
+    EXPECT_EQ(combo->itemText(1), QStringLiteral("kaikki tiedostot (*.*)"));
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->nameFilters(), QStringList({QStringLiteral("*.htm"), QStringLiteral("*.html")}));
+    dialog.selectNameFilter(dialog.nameFilters().at(1));
+    EXPECT_EQ(model->nameFilters(), QStringList({QStringLiteral("*")}));
+}
+
+TEST_F(StickyNoteTest, FreshNoteTakesTypingIntoItsText) {
+    TMuistilappua note;
+    note.show();
+    note.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&note));
+    EXPECT_EQ(QApplication::focusWidget(), note.editor());
+    QTest::keyClicks(QApplication::focusWidget(), "abc");
+    EXPECT_EQ(text(note), QStringLiteral("abc"));
+    note.close();
 }
 
 TEST_F(StickyNoteTest, SaveWritesRichTextWhateverTheExtension) {

@@ -194,17 +194,17 @@ TEST_F(ThreeStepAlarmTest, MomentTextLeavesMidnightOutAndReadsBack) {
     EXPECT_FALSE(ThreeStepAlarm::parseMomentText(QStringLiteral("2026-03-09 18:04")));
 }
 
-TEST_F(ThreeStepAlarmTest, StoredOnWithPassedMomentRingsAtStartUp) {
-    // Form 3 at start-up: the pop-up does not exist yet. The alarm clock's guard
-    // answers with a single beep; a note's unguarded form 3 ends its start-up.
+TEST_F(ThreeStepAlarmTest, StoredOnWithPassedMomentBeepsOnceAndSwitchesOffAtStartUp) {
+    // Form 3 at start-up: the pop-up does not exist yet. Every owner answers
+    // with a single beep and switches off, so the alarm does not stay on.
     struct Case {
         AlarmOwner owner;
-        bool throws;
         QStringList events;
     };
     const Case cases[] = {
-        {AlarmOwner::alarmClock(), false, {"indicator:5:1", "beep", "indicator:5:0"}},
-        {AlarmOwner::note1(), true, {"indicator:3:1"}},
+        {AlarmOwner::alarmClock(), {"indicator:5:1", "beep", "indicator:5:0"}},
+        {AlarmOwner::note1(), {"indicator:3:1", "beep", "indicator:3:0"}},
+        {AlarmOwner::note2(), {"indicator:4:1", "beep", "indicator:4:0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owner.popupTitle.toStdString());
@@ -221,13 +221,9 @@ TEST_F(ThreeStepAlarmTest, StoredOnWithPassedMomentRingsAtStartUp) {
         ASSERT_TRUE(alarm.startUpSteps(QStringLiteral("/ohjelma")));
         EXPECT_EQ(alarm.dialogFolder(0), QStringLiteral("/ohjelma"));
         EXPECT_TRUE(w.services.shell.opened.isEmpty()) << "the switch is still off at the first check";
-        if (c.throws) {
-            EXPECT_THROW(alarm.readStoredSwitch(), std::runtime_error);
-        } else {
-            alarm.readStoredSwitch();
-            EXPECT_FALSE(alarm.switchOn());
-            EXPECT_EQ(w.stored(c.owner), QStringLiteral("0"));
-        }
+        alarm.readStoredSwitch();
+        EXPECT_FALSE(alarm.switchOn());
+        EXPECT_EQ(w.stored(c.owner), QStringLiteral("0"));
         EXPECT_EQ(w.services.shell.opened, QStringList{piip});
         EXPECT_EQ(w.events, c.events);
     }

@@ -5,6 +5,10 @@
 #include "app/panel_layout.h"
 #include "controls/control.h"
 #include "controls/mark_action.h"
+#include "controls/shadow_label.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
 
 using namespace arkivo;
 using arkivo::controls::Control;
@@ -100,4 +104,22 @@ TEST_F(PanelTest, AlarmIndicatorsFollowTheirButtons) {
             EXPECT_EQ(panel.part<Control>(QStringLiteral("Image%1").arg(3 + i))->x(), lefts[i])
                 << "layout " << layout << " Image" << 3 + i;
     }
+}
+
+// The panel is laid out for Arial's widths. A metric-compatible font must be
+// installed (Liberation Sans): a wider fallback cuts the clock at both ends
+// and pushes the week text over "Laskimet".
+TEST_F(PanelTest, LabelsFitInTheArialCompatibleFont) {
+    TForm1& form = makePanel();
+    auto* clock = form.findChild<controls::ShadowLabel*>(QStringLiteral("ProClockLabel1"));
+    auto* week = form.findChild<controls::ShadowLabel*>(QStringLiteral("ProLabelKalenteri"));
+    auto* calculators = form.findChild<controls::ShadowLabel*>(QStringLiteral("ProLabelLaskurit"));
+    ASSERT_TRUE(clock && week && calculators);
+    EXPECT_EQ(QFontInfo(clock->labelFont()).family(), QStringLiteral("Liberation Sans"));
+
+    // A long date of the clock's format, and the week text at its widest.
+    const QString longest = QStringLiteral("1.12.2026  20:00:00");
+    EXPECT_LE(QFontMetrics(clock->labelFont()).horizontalAdvance(longest), clock->width()) << clock->width();
+    week->setCaption(QStringLiteral("Viikko 50"));
+    EXPECT_LE(week->geometry().right(), calculators->geometry().left()) << week->width();
 }

@@ -7,6 +7,7 @@
 #include "fakes.h"
 #include "qt_application.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -65,6 +66,47 @@ TEST_F(CalculatorWindows, EuroSwitchesDirectionFromTheResultEdit) {
     EXPECT_EQ(form.Eurot->text(), "1,00");
 }
 
+TEST_F(CalculatorWindows, EuroShowsLargeAmountsWholeAndWordsOfAZeroResult) {
+    TEuroForm form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    // Ten characters limit typing, not the amount shown.
+    type(form.Markat, "123456789");
+    EXPECT_EQ(form.Eurot->text(), "20 763 941,35");
+    QTest::keyClicks(form.Markat, "12");
+    EXPECT_EQ(form.Markat->text(), "1234567891") << "the eleventh character is not taken";
+    form.Eurot->setFocus();
+    EXPECT_EQ(form.Markat->text(), "1 234 567 891,00");
+    form.EurotClick();
+    type(form.Eurot1, "200000");
+    EXPECT_EQ(form.Markat1->text(), "1 189 146,00");
+
+    // A result that rounds to 0 shows no words, not the previous amount's.
+    QTest::mouseClick(form.Eurot1, Qt::LeftButton);
+    ASSERT_FALSE(form.edMarkat->text().isEmpty());
+    type(form.Eurot1, "0,0001");
+    EXPECT_EQ(form.Markat1->text(), "");
+    EXPECT_EQ(form.edMarkat->text(), "");
+}
+
+TEST_F(CalculatorWindows, EuroAltKeysFocusTheVisibleEditInBothDirections) {
+    TEuroForm form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Markat->setFocus();
+    QTest::keyClick(&form, Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form.Eurot);
+    QTest::keyClick(&form, Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form.Markat);
+    form.EurotClick();
+    QTest::keyClick(&form, Qt::Key_M, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form.Markat1);
+    QTest::keyClick(&form, Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form.Eurot1);
+}
+
 TEST_F(CalculatorWindows, EuroColourGoesToPanelsAndIsKept) {
     {
         TEuroForm form;
@@ -99,6 +141,38 @@ TEST_F(CalculatorWindows, FuelSumsAndTheirMessages) {
     form.Litrahinta->setText("1,5");
     QTest::mouseClick(form.KamButton4, Qt::LeftButton);
     EXPECT_EQ(form.Hinta->text(), "30");
+}
+
+TEST_F(CalculatorWindows, FuelLaskeButtonsAreReachedFromTheKeyboard) {
+    TPolttoaine form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Ajettu->setText("400");
+    form.Tankattu->setText("30");
+    form.Ajomatka->setText("250");
+    form.Litrat->setText("8");
+    form.Litrahinta->setText("1,5");
+
+    // Tab goes from the last input of a group to its button; Enter presses it.
+    form.Tankattu->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.KamButton1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form.Kulutus->text(), "7,5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form.Ajomatka);
+
+    // Alt+L computes the sum of the group holding the focus.
+    form.Kulutus->clear();
+    form.Litrat->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(form.Hinta->text(), "30");
+    EXPECT_EQ(form.Kulutus->text(), "");
+    form.Ajettu->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(form.Kulutus->text(), "7,5");
+    EXPECT_TRUE(services.dialogs.messages().isEmpty());
 }
 
 } // namespace

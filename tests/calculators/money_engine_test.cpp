@@ -120,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FuelCase{"untouched consumption", {" ", " "}, false, "\" \" ei ole kelvollinen luku"},
                       FuelCase{"untouched cost", {" ", " ", " "}, false, "\" \" ei ole kelvollinen luku"},
                       FuelCase{"letters", {"400", "3O"}, false, "\"3O\" ei ole kelvollinen luku"},
+                      // The decimal separator is the comma: "1.500" is no number, not 1,5.
+                      FuelCase{"full stop", {"400", "1.500"}, false, "\"1.500\" ei ole kelvollinen luku"},
                       FuelCase{"zero distance", {"0", "30"}, false, "Jako nollalla"}),
     [](const auto& info) {
         std::string n = info.param.name;

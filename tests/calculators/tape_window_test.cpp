@@ -8,15 +8,18 @@
 #include "qt_application.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -24,6 +27,7 @@
 #include <memory>
 
 using arkivo::calculators::TapeEngine;
+using arkivo::calculators::TapeView;
 
 namespace {
 
@@ -123,6 +127,23 @@ TEST_F(TapeWindow, CtrlGAsksPageSetupThenPrintAndCancelPrintsNothing) {
     TNauhalaskukone window;
     QTest::keyClick(&window, Qt::Key_G, Qt::ControlModifier);
     EXPECT_EQ(services.dialogs.log, QStringList({"pagesetup", "print"}));
+}
+
+TEST_F(TapeWindow, PrintingKeepsTheTapeTypeSizeOnAHighResolutionPrinter) {
+    TapeView tape;
+    tape.addLines({QStringLiteral("12,50  +"), QStringLiteral("7,30  +")});
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("nauha.pdf")));
+    ASSERT_GE(printer.resolution(), 600);
+    const std::unique_ptr<QTextDocument> copy = tape.printableCopy(printer);
+    // 15 screen pixels are 11,25 points: a line at least 11 points high in
+    // printer dots, not 15 dots.
+    const qreal lineHeight = copy->documentLayout()->blockBoundingRect(copy->begin()).height();
+    EXPECT_GE(lineHeight, 11.0 / 72.0 * printer.resolution());
+    EXPECT_LE(lineHeight, 20.0 / 72.0 * printer.resolution());
+    EXPECT_EQ(copy->toPlainText(), tape.document()->toPlainText());
 }
 
 TEST_F(TapeWindow, HelpAndAltKeys) {

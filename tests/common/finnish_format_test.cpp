@@ -1,6 +1,11 @@
 #include "common/finnish_format.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using namespace arkivo;
 
@@ -106,3 +111,39 @@ TEST(FinnishDates, ParsingShortDateAndTime) {
 }
 
 } // namespace
+
+namespace {
+
+QString openError(const QString& path, QIODevice::OpenMode mode) {
+    QFile file(path);
+    return file.open(mode) ? QString() : fi::fileError(file.errorString());
+}
+
+} // namespace
+
+TEST(FinnishFileErrors, RealFailuresAndEachCommonCode) {
+    QTemporaryDir dir;
+    EXPECT_EQ(openError(dir.filePath(QStringLiteral("poissa.txt")), QIODevice::ReadOnly),
+              QStringLiteral("Tiedostoa tai kansiota ei ole"));
+    EXPECT_EQ(openError(dir.path(), QIODevice::ReadOnly), QStringLiteral("Kyseessä on kansio"));
+    EXPECT_EQ(openError(dir.filePath(QStringLiteral("ei/ole.txt")), QIODevice::WriteOnly),
+              QStringLiteral("Tiedostoa tai kansiota ei ole"));
+
+    const struct {
+        int code;
+        const char* finnish;
+    } cases[] = {
+        {ENOENT, "Tiedostoa tai kansiota ei ole"},
+        {EACCES, "Ei käyttöoikeutta"},
+        {EPERM, "Toiminto ei ole sallittu"},
+        {EROFS, "Levy on vain luettavissa"},
+        {ENOSPC, "Levy on täynnä"},
+        {EDQUOT, "Levytilan kiintiö on täynnä"},
+        {EISDIR, "Kyseessä on kansio"},
+        {EIO, "Laitteen luku- tai kirjoitusvirhe"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fi::fileError(qt_error_string(c.code)), QString::fromUtf8(c.finnish)) << c.code;
+    // Anything else keeps the system's text.
+    EXPECT_EQ(fi::fileError(qt_error_string(EMFILE)), qt_error_string(EMFILE));
+}

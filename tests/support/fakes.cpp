@@ -90,17 +90,20 @@ static QString takeName(std::deque<QString>& names) {
     return n;
 }
 
-QString ScriptedDialogs::openFileName(const QString& title, const QString&, const QString& filter) {
+QString ScriptedDialogs::openFileName(const QString& title, const QString& dir, const QString& filter) {
+    dirs << dir;
     log << QStringLiteral("open: %1 | %2").arg(title, filter);
     return takeName(fileNames);
 }
 
-QString ScriptedDialogs::saveFileName(const QString& title, const QString&, const QString& filter, const QString&) {
+QString ScriptedDialogs::saveFileName(const QString& title, const QString& dir, const QString& filter, const QString&) {
+    dirs << dir;
     log << QStringLiteral("save: %1 | %2").arg(title, filter);
     return takeName(fileNames);
 }
 
-QString ScriptedDialogs::chooseFolder(const QString& title, const QString&) {
+QString ScriptedDialogs::chooseFolder(const QString& title, const QString& dir) {
+    dirs << dir;
     log << QStringLiteral("folder: %1").arg(title);
     return takeName(fileNames);
 }

@@ -82,14 +82,27 @@ public:
     QStringList keywords;
 };
 
+// Records each shift; answers at once with `result`, or, when `deferred`,
+// keeps the answer for the test to give with finish().
 class RecordingSystemClock final : public platform::SystemClock {
 public:
-    Result setTime(const QDateTime& utc) override {
-        set.push_back(utc);
-        return result;
+    void shift(qint64 offsetMs, Done done) override {
+        shifts.push_back(offsetMs);
+        if (deferred)
+            pending = std::move(done);
+        else
+            done(result);
     }
-    std::vector<QDateTime> set;
+    void finish() {
+        Done done = std::move(pending);
+        pending = nullptr;
+        if (done)
+            done(result);
+    }
+    std::vector<qint64> shifts;
     Result result{true, {}};
+    bool deferred = false;
+    Done pending;
 };
 
 class RecordingCdDoor final : public platform::CdDoor {
@@ -128,6 +141,7 @@ public:
     std::deque<std::optional<QColor>> colors;
     std::deque<std::optional<QFont>> fonts;
     std::deque<QString> fileNames; // open, save and folder answers, in order
+    QStringList dirs;              // the starting folder or file each of them was given
     std::deque<std::optional<QString>> inputs;
     bool printAnswer = false;
     QStringList log;

@@ -51,6 +51,14 @@ protected:
             fillRow(r, 4, 5);
         board().setPiece(1, 3, 18);
     }
+    // A game of 40 points ends with the next piece blocked: a record over the stored score.
+    void endWithARecord() {
+        window->setCounters(40, 0, 0);
+        board().setCell(5, 1, kGrey);
+        board().setNextPiece(4);
+        board().setPiece(1, 0, 18);
+        window->Timer1Timer();
+    }
     QStringList messages() const { return services.dialogs.messages(); }
 
     arkivo::test::TestServices services;
@@ -237,11 +245,7 @@ TEST_F(TetrisWindowTest, AGameEndsWithARecordOnlyAboveTheHighScore) {
 
 TEST_F(TetrisWindowTest, TheRecordHolderTypesTheNameAndItIsStored) {
     window->show();
-    window->setCounters(40, 0, 0);
-    board().setCell(5, 1, kGrey);
-    board().setNextPiece(4);
-    board().setPiece(1, 0, 18);
-    window->Timer1Timer();
+    endWithARecord();
     ASSERT_FALSE(window->ParasNimi->isReadOnly());
 
     window->ParasNimi->clear();
@@ -264,6 +268,25 @@ TEST_F(TetrisWindowTest, TheRecordHolderTypesTheNameAndItIsStored) {
     EXPECT_EQ(again.ParasNimi->text(), QStringLiteral("Ville+1a"));
     EXPECT_EQ(again.Pisteet->text(), QStringLiteral("40"));
     EXPECT_EQ(again.TrackBar1->value(), 55);
+}
+
+TEST_F(TetrisWindowTest, EnterAndEscapeNeitherClickAButtonNorCloseTheWindow) {
+    window->show();
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible()) << "Escape in the middle of a game";
+    EXPECT_EQ(window->state(), TTetrisPeli1::State::Running);
+
+    // A record: the holder types the name and ends it with Enter.
+    endWithARecord();
+    ASSERT_FALSE(window->ParasNimi->isReadOnly());
+    QTest::keyClicks(window->ParasNimi, QStringLiteral("Ville"));
+    QTest::keyClick(window->ParasNimi, Qt::Key_Return);
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(services.help.keywords.isEmpty()) << "no help from Enter";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->state(), TTetrisPeli1::State::Over);
+    window->close();
 }
 
 TEST_F(TetrisWindowTest, TheCaptionIsTheClockLineWithTheWeek) {

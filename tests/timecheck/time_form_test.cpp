@@ -88,11 +88,12 @@ TEST_F(TimeFormTest, ReplySetsTheClockAndLogsTheCorrection) {
     QObject::connect(&form->timeCheck(), &timecheck::TimeCheck::statusChanged,
                      [&](const QString& text) { statuses << text; });
     fetchFrom(server);
-    ASSERT_TRUE(processUntil([&] { return !services.systemClock.set.empty() && idle(); }));
+    ASSERT_TRUE(processUntil([&] { return !services.systemClock.shifts.empty() && idle(); }));
     QCoreApplication::processEvents();
 
-    ASSERT_EQ(services.systemClock.set.size(), 1u);
-    EXPECT_EQ(services.systemClock.set[0], QDateTime(QDate(2002, 1, 1), QTime(0, 0), Qt::UTC));
+    ASSERT_EQ(services.systemClock.shifts.size(), 1u);
+    EXPECT_EQ(services.systemClock.shifts[0],
+              services.clock.now().msecsTo(QDateTime(QDate(2002, 1, 1), QTime(0, 0), Qt::UTC)));
     const QStringList lines = log();
     const int first = lines.indexOf("-Aika1 = 0,001 sek ennen tarkistusta");
     ASSERT_GE(first, 0) << lines.join('|').toStdString();
@@ -123,17 +124,38 @@ TEST_F(TimeFormTest, CorrectionIsServerTimeMinusLocalTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
         create();
-        services.systemClock.set.clear();
+        services.systemClock.shifts.clear();
         services.systemClock.result = {c.setOk, c.setOk ? QString() : QStringLiteral("ei oikeutta")};
         LoopbackTimeServer server;
         server.answerWith(timeReply(services.clock.now().addSecs(c.offsetSecs)));
         fetchFrom(server);
         ASSERT_TRUE(processUntil([&] { return log().contains(c.line) && idle(); })) << log().join('|').toStdString();
-        EXPECT_EQ(services.systemClock.set.size(), 1u);
+        EXPECT_EQ(services.systemClock.shifts, std::vector<qint64>{c.offsetSecs * 1000LL});
         EXPECT_EQ(log().filter("+Aika2: ").size(), c.setOk ? 1 : 0);
         EXPECT_EQ(log().contains("   Kelloa ei voitu asettaa: ei oikeutta"), !c.setOk);
         EXPECT_EQ(child<QLineEdit>("Edit1")->text(), c.line);
     }
+}
+
+TEST_F(TimeFormTest, ClockIsMovedByTheMeasuredCorrectionWhileTheWindowGoesOn) {
+    // The system asks for a password before it sets the clock: the window
+    // keeps running, and the clock moves by the correction measured at the
+    // reply however long the user takes.
+    create();
+    services.systemClock.deferred = true;
+    LoopbackTimeServer server;
+    server.answerWith(timeReply(services.clock.now().addSecs(75)));
+    fetchFrom(server);
+    ASSERT_TRUE(processUntil([&] { return !services.systemClock.shifts.empty() && idle(); }));
+    EXPECT_EQ(services.systemClock.shifts, std::vector<qint64>{75000});
+    EXPECT_TRUE(logIsRed()) << "the check is still under way";
+    EXPECT_EQ(log().filter("Kellonaikaa").size(), 0);
+    EXPECT_FALSE(form->timeCheck().start(QStringLiteral("127.0.0.1"))) << "one check at a time";
+
+    services.clock.advance(40000); // the user types the password
+    services.systemClock.finish();
+    EXPECT_TRUE(log().contains(" Kellonaikaa korjattu:+ 0h 1min 15sek")) << log().join('|').toStdString();
+    EXPECT_FALSE(logIsRed());
 }
 
 TEST_F(TimeFormTest, FailedChecksAreReportedAndSetNothing) {
@@ -166,11 +188,11 @@ TEST_F(TimeFormTest, FailedChecksAreReportedAndSetNothing) {
         EXPECT_EQ(status(), c.status);
         EXPECT_EQ(log().filter(c.logPart).size(), 1) << log().join('|').toStdString();
         EXPECT_EQ(log().filter("Kellonaikaa korjattu").size(), 0);
-        EXPECT_TRUE(services.systemClock.set.empty());
+        EXPECT_TRUE(services.systemClock.shifts.empty());
         EXPECT_FALSE(logIsRed());
     }
     // A refused connection never claims a connection.
-    EXPECT_EQ(services.systemClock.set.size(), 0u);
+    EXPECT_EQ(services.systemClock.shifts.size(), 0u);
 }
 
 TEST_F(TimeFormTest, FirstStartChecksNoRadioAndNeverClosesItself) {
@@ -232,7 +254,7 @@ TEST_F(TimeFormTest, TypedServerIsLoggedAndUsed) {
     QTest::keyClicks(palvelin->lineEdit(), "127.0.0.1");
     EXPECT_TRUE(log().contains("Osoitteeksi vaihdettu: 127.0.0.1"));
     child<QAbstractButton>("Button1")->click();
-    ASSERT_TRUE(processUntil([&] { return !services.systemClock.set.empty(); }));
+    ASSERT_TRUE(processUntil([&] { return !services.systemClock.shifts.empty(); }));
     EXPECT_EQ(form->timeCheck().client().host(), "127.0.0.1");
 }
 
