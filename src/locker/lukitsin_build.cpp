@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTextEdit>
 
@@ -31,16 +32,40 @@ QPushButton* button(const QString& name, const QString& caption, const QString& 
     return b;
 }
 
+// Password fields show each typed character as "*".
+class StarStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 Edit* passwordEdit(const QString& name, QWidget* parent) {
     auto* e = new Edit(name, parent);
+    auto* style = new StarStyle;
+    style->setParent(e);
+    e->setStyle(style);
     e->setEchoMode(QLineEdit::Password);
     return e;
+}
+
+// The boxes on the clock are grey panels with black text, whatever the clock's colours.
+void panelLook(QWidget* w) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor(0xd4, 0xd0, 0xc8));
+    p.setColor(QPalette::WindowText, Qt::black);
+    w->setPalette(p);
 }
 
 // A titled box with a field and a button side by side.
 QGroupBox* fieldBox(const QString& name, const QString& title, QWidget* field, QPushButton* action, QWidget* parent) {
     auto* box = new QGroupBox(title, parent);
     box->setObjectName(name);
+    panelLook(box);
     auto* row = new QHBoxLayout(box);
     field->setParent(box);
     action->setParent(box);
@@ -202,7 +227,7 @@ void TLukitsin::buildNoteParts() {
 
     PanelMemo = new QWidget(RxClock1);
     PanelMemo->setObjectName(QStringLiteral("PanelMemo"));
-    PanelMemo->setAutoFillBackground(true);
+    panelLook(PanelMemo);
     PanelMemo->setGeometry(610, 100, 300, 360);
     Memo2 = new QTextEdit(PanelMemo);
     Memo2->setObjectName(QStringLiteral("Memo2"));
@@ -235,7 +260,4 @@ void TLukitsin::buildNoteParts() {
     tyhjenna->setGeometry(6, 294, 92, 26);
     sulje->setGeometry(104, 294, 92, 26);
     CheckBox1->setGeometry(8, 328, 200, 24);
-    QPalette cp = CheckBox1->palette();
-    cp.setColor(QPalette::WindowText, Qt::black);
-    CheckBox1->setPalette(cp);
 }
