@@ -60,6 +60,10 @@ void LockEngine::unlockPassword(const QString& entry) {
         alarm(false);
         return;
     }
+    wrongPassword();
+}
+
+void LockEngine::wrongPassword() {
     m_actions.dial();
     change({Part::Log}, {});
     m_actions.addLogLine();
@@ -79,10 +83,7 @@ void LockEngine::settingsPassword(const QString& entry) {
         alarm(false);
         return;
     }
-    m_actions.dial();
-    change({Part::Log}, {});
-    m_actions.addLogLine();
-    m_actions.message(kWrongPassword);
+    wrongPassword();
 }
 
 void LockEngine::handClicked() {

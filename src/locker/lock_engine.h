@@ -100,6 +100,8 @@ public:
 private:
     void change(std::initializer_list<Part> show, std::initializer_list<Part> hide);
     void alarm(bool on);
+    // A wrong unlock or settings-page password: dial, the log, a line, the message.
+    void wrongPassword();
 
     LockerActions& m_actions;
     Parts m_parts;
