@@ -16,6 +16,7 @@
 #include "controls/state_controls.h"
 #include "controls/timer.h"
 #include "controls/tray_icon.h"
+#include "locker/lukitsin.h"
 #include "platform/cd_door.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
@@ -265,9 +266,15 @@ void TForm1::lockNow(bool restore) {
             QStringLiteral("Arkivo-info"));
         return;
     }
-    app::showTool(m_tools.locker);
+    if (auto* locker = qobject_cast<TLukitsin*>(m_tools.locker.data()))
+        locker->lockAndShow();
     if (restore && isMinimized())
         showNormal();
+}
+
+void TForm1::openLockerSettings() {
+    if (auto* locker = qobject_cast<TLukitsin*>(m_tools.locker.data()))
+        locker->openSettingsPage();
 }
 
 void TForm1::showHelp() {
@@ -431,7 +438,8 @@ void TForm1::FormShow() {
         setFixedSize(app::layout(currentLayout()).width, height());
         calendar::resumeReminder();
         if (markChecked(PanelMark::LockAtStart) && markChecked(PanelMark::LockPending))
-            app::showTool(m_tools.locker);
+            if (auto* locker = qobject_cast<TLukitsin*>(m_tools.locker.data()))
+                locker->lockAndShow();
     } catch (const std::exception&) {
         // Show handling stops silently at the first error and keeps what was done.
     }

@@ -86,6 +86,7 @@ public:
     void minimiseApplication();
     void closeProgram(); // "Suljetaan", then Timer5 closes the panel
     void lockNow(bool restore);
+    void openLockerSettings();
     void showHelp();
     void openCdDoor();
     void closeCdDoor();

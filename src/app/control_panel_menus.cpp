@@ -198,8 +198,7 @@ void TForm1::buildMenus() {
 
     const Item locker[] = {
         {"N3", "-", "", {}},
-        {"Asetuksetsivu1", "Näytönlukituksen Asetukset-sivu", "Shift+Ctrl+F9",
-         [this] { arkivo::app::showTool(m_tools.locker); }},
+        {"Asetuksetsivu1", "Näytönlukituksen Asetukset-sivu", "Shift+Ctrl+F9", [this] { openLockerSettings(); }},
         {"TietojaAsetuksetsivusta1", "Tietoja Asetukset-sivusta", "Shift+Ctrl+F10",
          [] {
              arkivo::platform::dialogs().information(QStringLiteral(

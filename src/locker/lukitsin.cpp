@@ -1,16 +1,295 @@
 #include "locker/lukitsin.h"
 
+#include "controls/analog_clock.h"
+#include "controls/image_box.h"
+#include "controls/mark_action.h"
+#include "controls/scrolling_titles.h"
+#include "controls/shadow_label.h"
+#include "controls/state_controls.h"
+#include "controls/timer.h"
+#include "locker/break_in_log.h"
+#include "locker/screen_seal.h"
+#include "locker/telefon.h"
+#include "platform/dialogs.h"
+#include "platform/help.h"
+#include "platform/services.h"
+#include "platform/tone_output.h"
 #include "settings/form_storage.h"
+#include "settings/panel_link.h"
 #include "settings/tool_window.h"
 
-using namespace arkivo;
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
 
-TLukitsin::TLukitsin(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("Lukitsin"));
-    setWindowTitle(QStringLiteral("Näytön lukitsin"));
-    resize(640, 480);
-    attachToolWindow(this, {.help = QStringLiteral("Näytönlukitsija")});
+using namespace arkivo;
+using locker::Part;
+
+namespace {
+// A refused grab is tried again every 100 ms for three seconds.
+constexpr int kRetryMs = 100;
+constexpr int kRetries = 30;
+// While sealed, the grabs are renewed once a second (a closed pop-up menu
+// takes them with it).
+constexpr int kRenewMs = 1000;
+} // namespace
+
+class TLukitsin::Actions final : public locker::LockerActions {
+public:
+    explicit Actions(TLukitsin& w) : m_w(w) {}
+    void partsChanged() override { m_w.applyParts(); }
+    void dial() override { m_w.Puh->Dial(); }
+    void addLogLine() override { m_w.addLogLine(); }
+    void message(const QString& text) override { platform::dialogs().message(text); }
+    void startAlarm() override { m_w.Timer1->setEnabled(true); }
+    void stopAlarm() override {
+        m_w.Timer1->setEnabled(false);
+        platform::tone().stopTone();
+    }
+    void closeWindow() override {
+        m_w.m_closing = true;
+        m_w.close();
+        m_w.m_closing = false;
+    }
+    void showWindow() override {
+        m_w.showOnScreen();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isMinimized())
+                top->showNormal();
+    }
+
+private:
+    TLukitsin& m_w;
+};
+
+TLukitsin::TLukitsin(QWidget* parent)
+    : QWidget(parent, Qt::Window), m_actions(std::make_unique<Actions>(*this)), m_engine(*m_actions),
+      m_log(std::make_unique<locker::BreakInLog>()), m_seal(locker::makeScreenSeal()) {
+    build();
+    buildSettingsMenu();
+    buildClockMenu();
+    m_sealTimer = new QTimer(this);
+    m_sealTimer->setSingleShot(true);
+    connect(m_sealTimer, &QTimer::timeout, this, &TLukitsin::keepSeal);
+    connectHandlers();
+    attachToolWindow(this, {.helpNow = [this] { return m_engine.helpKeyword(); }, .centre = false});
+
+    QStringList stored{QStringLiteral("Edit1.Text")};
+    for (const char* p :
+         {"Color", "DotsColor", "Font", "BevelInner", "BevelOuter", "BevelWidth", "BorderStyle", "BorderWidth"})
+        stored << QStringLiteral("RxClock1.") + QLatin1String(p);
+    for (const char* m :
+         {"Eimitn1",   "Eimitn2", "Eimitn3", "Korostettu1", "Korotettu1", "Korotettu2",    "Laskettu1",
+          "Laskettu2", "N02",     "N11",     "N12",         "N21",        "N22",           "N31",
+          "N32",       "N41",     "N42",     "N51",         "N52",        "Atx21",         "Hyvmodeemi1",
+          "Com11",     "Com21",   "Com31",   "Com41",       "ni1",        "Pulssitaajuus1"})
+        stored << QLatin1String(m) + QStringLiteral(".Checked");
+    stored << QStringLiteral("Edit4.Text") << QStringLiteral("Puh.CPort") << QStringLiteral("Puh.DMethod")
+           << QStringLiteral("Puh.InitStr") << QStringLiteral("Puh.TelNumber") << QStringLiteral("Memo2.Color")
+           << QStringLiteral("Memo2.Font") << QStringLiteral("Memo2.Lines") << QStringLiteral("Titler1.Color")
+           << QStringLiteral("Titler1.Font") << QStringLiteral("Titler1.Titles") << QStringLiteral("CheckBox1.Checked");
     FormStorage1 = new settings::FormStorage(this, QStringLiteral("Software\\Arkivo\\WindowState\\Paneeli"),
-                                             QStringLiteral("Lomake"), false, {});
+                                             QStringLiteral("Lomake"), false, stored);
+    m_engine.setPassword(Edit1->text());
+    startUp();
+    applyParts();
     FormStorage1->attach();
+    qApp->installEventFilter(this);
+}
+
+TLukitsin::~TLukitsin() {
+    if (m_sealed)
+        m_seal->release();
+    for (const QPointer<QWidget>& cover : m_covers)
+        delete cover;
+}
+
+void TLukitsin::startUp() {
+    try {
+        m_log->load();
+        Memo1->setPlainText(m_log->text());
+        if (Atx21->isChecked())
+            Puh->setInitStr(QStringLiteral("ATX2"));
+        Puh->setTelNumber(Edit4->text());
+    } catch (const std::exception&) {
+        // An error during creation ends these steps silently.
+    }
+}
+
+void TLukitsin::setScreenSeal(std::unique_ptr<locker::ScreenSeal> seal) {
+    if (m_sealed)
+        m_seal->release();
+    m_sealed = false;
+    m_seal = std::move(seal);
+    keepSeal();
+}
+
+void TLukitsin::lockAndShow() {
+    m_engine.lock();
+    showOnScreen();
+}
+
+void TLukitsin::openSettingsPage() {
+    m_engine.openSettingsPage();
+    showOnScreen();
+}
+
+void TLukitsin::showOnScreen() {
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+    showFullScreen();
+    raise();
+    activateWindow();
+}
+
+void TLukitsin::applyParts() {
+    const std::pair<Part, QWidget*> parts[] = {
+        {Part::AsetuksetLabel, ProLabelAsetussivu},
+        {Part::SuljeButton, SuljeNappi},
+        {Part::ProLabel1, ProLabel1},
+        {Part::AVLabel2, AVLabel2},
+        {Part::Edit1, Edit1},
+        {Part::LukitseNappi, LukitseNappi},
+        {Part::Edit2, Edit2},
+        {Part::SalaSanaNappi, SalaSanaNappi},
+        {Part::Panel1, Panel1},
+        {Part::LogIcon, ProImage1},
+        {Part::OhjeButton, OhjeNappi},
+        {Part::HandOnClock, ProImage2},
+        {Part::HandInBar, ProImage4},
+        {Part::Log, Memo1},
+        {Part::SilenceBox, KatkaisuBox},
+        {Part::SettingsBox, AsetusBox},
+        {Part::PhoneBox, PuhelinBox},
+        {Part::NoteEditor, PanelMemo},
+    };
+    for (const auto& [part, widget] : parts)
+        widget->setVisible(m_engine.shows(part));
+    if (!m_engine.shows(Part::Log))
+        for (QWidget* b : {TyhjennaNappi, PrinttaaNappi, LokiSuljeNappi})
+            b->hide();
+    placeParts();
+    keepSeal();
+}
+
+void TLukitsin::placeParts() {
+    const int w = width(), h = height();
+    const int bar = Panel1->isHidden() ? 0 : 41;
+    const int note = PanelViestiLappu->isHidden() ? 0 : 253;
+    Panel1->setGeometry(0, h - 41, w, 41);
+    OhjeNappi->setGeometry(w - 100, 7, 90, 28);
+    PanelViestiLappu->setGeometry(w - note, 0, 253, h - bar);
+    Titler1->setGeometry(PanelViestiLappu->rect());
+    RxClock1->setGeometry(0, 0, w - note, h - bar);
+}
+
+void TLukitsin::resizeEvent(QResizeEvent*) {
+    placeParts();
+}
+
+void TLukitsin::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!isFullScreen())
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    placeCovers();
+    keepSeal();
+}
+
+void TLukitsin::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    keepSeal();
+    for (const QPointer<QWidget>& cover : m_covers)
+        if (cover)
+            cover->hide();
+}
+
+void TLukitsin::closeEvent(QCloseEvent* event) {
+    // While locked only the right password closes the window; a close asked
+    // for by the window manager or another program is refused.
+    if (m_engine.locked() && !m_closing) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (PanelLink* panel = panelLink())
+        panel->setMarkChecked(PanelMark::LockPending, false);
+}
+
+void TLukitsin::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // Minimised while locked (by the window manager): back at once.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && m_engine.locked())
+        QTimer::singleShot(0, this, &TLukitsin::showOnScreen);
+}
+
+// Black covers over every other screen while the locker shows.
+void TLukitsin::placeCovers() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QScreen* primary = QGuiApplication::primaryScreen();
+    int n = 0;
+    for (QScreen* screen : screens) {
+        if (screen == primary)
+            continue;
+        if (n >= m_covers.size() || !m_covers[n]) {
+            auto* cover = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+            cover->setObjectName(QStringLiteral("LukitsinPeite"));
+            cover->setAutoFillBackground(true);
+            QPalette p = cover->palette();
+            p.setColor(QPalette::Window, Qt::black);
+            cover->setPalette(p);
+            if (n < m_covers.size())
+                m_covers[n] = cover;
+            else
+                m_covers << cover;
+        }
+        m_covers[n]->setGeometry(screen->geometry());
+        m_covers[n]->showFullScreen();
+        ++n;
+    }
+}
+
+// Holds the grabs while the window shows locked, lets them go otherwise.
+void TLukitsin::keepSeal() {
+    if (!m_sealTimer)
+        return;
+    const bool wanted = isVisible() && m_engine.locked();
+    if (!wanted) {
+        m_sealTimer->stop();
+        m_sealTries = 0;
+        if (m_sealed)
+            m_seal->release();
+        m_sealed = false;
+        return;
+    }
+    // A pop-up menu holds the grabs while it is open; they come back when it closes.
+    if (QApplication::activePopupWidget()) {
+        m_sealTimer->start(kRetryMs);
+        return;
+    }
+    if (m_seal->grab(this)) {
+        // Focus changes are not reported to us while we hold the keyboard,
+        // so the locker says itself that it is the active window: message
+        // boxes then open over it rather than under it.
+        if (!QApplication::activeModalWidget() && QApplication::activeWindow() != this)
+            QApplication::setActiveWindow(this);
+        m_sealed = true;
+        m_sealTries = 0;
+        m_sealTimer->start(kRenewMs);
+        return;
+    }
+    m_sealed = false;
+    if (++m_sealTries < kRetries) {
+        m_sealTimer->start(kRetryMs);
+        return;
+    }
+    m_sealTries = 0;
+    m_engine.lockRefused();
+    platform::dialogs().message(
+        QStringLiteral("Näyttöä ei voitu lukita, koska toinen ohjelma pitää näppäimistöä tai hiirtä varattuna. "
+                       "Sulje se ja yritä uudelleen."));
 }

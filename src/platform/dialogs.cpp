@@ -198,6 +198,17 @@ Dialogs::Answer QtDialogs::askOkCancel(const QString& text, const QString& title
     return box.clickedButton() == ok ? Answer::Ok : Answer::Cancel;
 }
 
+bool QtDialogs::askRetry(const QString& text, const QString& title) {
+    installFinnishQtTranslations();
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parentWindow());
+    QPushButton* abort = box.addButton(QStringLiteral("&Keskeytä"), QMessageBox::RejectRole);
+    QPushButton* retry = box.addButton(QStringLiteral("&Yritä uudelleen"), QMessageBox::AcceptRole);
+    box.setDefaultButton(retry);
+    box.setEscapeButton(abort);
+    box.exec();
+    return box.clickedButton() == retry;
+}
+
 QString QtDialogs::chooseFolder(const QString& title, const QString& dir) {
     installFinnishQtTranslations();
     return QFileDialog::getExistingDirectory(parentWindow(), title, dir);

@@ -52,6 +52,11 @@ public:
     virtual Answer askOkCancel(const QString& text, const QString& title = QStringLiteral("Arkivo-viesti")) {
         return askYesNo(text, title) == Answer::Yes ? Answer::Ok : Answer::Cancel;
     }
+    // A warning with Abort and Retry; true for Retry. Title "Arkivo-varoitus" unless given.
+    // The default asks yes/no, Yes standing for Retry.
+    virtual bool askRetry(const QString& text, const QString& title = QStringLiteral("Arkivo-varoitus")) {
+        return askYesNo(text, title) == Answer::Yes;
+    }
     virtual QString chooseFolder(const QString& title, const QString& dir) = 0;
     virtual std::optional<QString> inputBox(const QString& title, const QString& prompt, const QString& text) = 0;
     // Print and page set-up dialogs on a printer the caller owns; false: cancelled.
@@ -75,6 +80,7 @@ public:
     QString chooseFolder(const QString& title, const QString& dir) override;
     QStringList openFileNames(const QString& title, const QString& dir, const QString& filter) override;
     Answer askOkCancel(const QString& text, const QString& title) override;
+    bool askRetry(const QString& text, const QString& title) override;
     std::optional<QString> inputBox(const QString& title, const QString& prompt, const QString& text) override;
     bool print(QPrinter& printer) override;
     bool pageSetup(QPrinter& printer) override;

@@ -10,6 +10,7 @@
 #include "sound/nuotit.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSystemTrayIcon>
@@ -223,6 +224,25 @@ TEST_F(PanelTest, LockNowWithoutAPasswordOnlyTellsSo) {
     panel.setMarkChecked(PanelMark::NoPassword, false);
     QTest::keyClick(&panel, Qt::Key_N, Qt::AltModifier);
     EXPECT_TRUE(panel.tools().locker->isVisible());
+    EXPECT_TRUE(qobject_cast<TLukitsin*>(panel.tools().locker.data())->engine().locked());
+}
+
+TEST_F(PanelTest, AutomaticLockRunsOnlyUntilTheLockerClosesOnce) {
+    TForm1& panel = makePanel();
+    auto* locker = qobject_cast<TLukitsin*>(panel.tools().locker.data());
+    panel.setMarkChecked(PanelMark::LockAtStart, true);
+    panel.show();
+    ASSERT_TRUE(locker->isVisible());
+    EXPECT_TRUE(locker->engine().locked());
+
+    // The right password closes the locker; showing the panel again locks no more.
+    locker->findChild<QLineEdit*>(QStringLiteral("Edit2"))->setText(locker->engine().password());
+    locker->SalaSanaNappiClick();
+    EXPECT_FALSE(locker->isVisible());
+    EXPECT_FALSE(panel.markChecked(PanelMark::LockPending));
+    panel.hide();
+    panel.show();
+    EXPECT_FALSE(locker->isVisible());
 }
 
 TEST_F(PanelTest, ToolsTakeTheGoldPictureTheBarShowsByDefault) {

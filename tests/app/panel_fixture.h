@@ -3,6 +3,7 @@
 #include "alarms/kello.h"
 #include "app/control_panel.h"
 #include "fakes.h"
+#include "locker/lukitsin.h"
 #include "qt_application.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,8 @@
 
 namespace arkivo::test {
 
-// A control panel over test doubles, with plain windows for the tools it shows.
+// A control panel over test doubles, with plain windows for the tools it shows
+// (the real locker, whose entry points the panel calls).
 class PanelTest : public ::testing::Test {
 protected:
     void SetUp() override { ensureApplication(); }
@@ -38,7 +40,8 @@ protected:
         tools.calendar = tool("KalenteriAlarm");
         tools.tape = tool("Nauhalaskukone");
         tools.timeCheck = tool("TimeForm");
-        tools.locker = tool("Lukitsin");
+        tools.locker = new TLukitsin;
+        made << tools.locker;
         tools.settings = tool("Form3");
         tools.reminder = tool("Muistuttaja");
         tools.makeEuro = [this] {

@@ -1,0 +1,126 @@
+#include "controls/analog_clock.h"
+
+#include "controls/bevel_frame.h"
+#include "platform/clock.h"
+#include "platform/services.h"
+
+#include <QPainter>
+#include <QTimer>
+
+#include <cmath>
+
+namespace arkivo::controls {
+
+AnalogClock::AnalogClock(const QString& name, QWidget* parent) : Control(name, parent), m_timer(new QTimer(this)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, &AnalogClock::tick);
+}
+
+namespace {
+template <typename T> void assign(QWidget* w, T& member, const T& value) {
+    if (member == value)
+        return;
+    member = value;
+    w->update();
+}
+} // namespace
+
+void AnalogClock::setColor(const QColor& c) {
+    assign(this, m_color, c);
+}
+void AnalogClock::setDotsColor(const QColor& c) {
+    assign(this, m_dots, c);
+}
+void AnalogClock::setHandsColor(const QColor& c) {
+    assign(this, m_hands, c);
+}
+void AnalogClock::setBevelInner(TPanelBevel b) {
+    assign(this, m_inner, b);
+}
+void AnalogClock::setBevelOuter(TPanelBevel b) {
+    assign(this, m_outer, b);
+}
+void AnalogClock::setBevelWidth(int w) {
+    assign(this, m_bevelWidth, qBound(1, w, 5));
+}
+void AnalogClock::setBorderStyle(TBorderStyle s) {
+    assign(this, m_borderStyle, s);
+}
+void AnalogClock::setBorderWidth(int w) {
+    assign(this, m_borderWidth, qBound(0, w, 5));
+}
+
+QRect AnalogClock::faceRect() const {
+    int inset = m_borderStyle == bsSingle ? 1 : 0;
+    if (m_outer != bvNone)
+        inset += m_bevelWidth;
+    inset += m_borderWidth;
+    if (m_inner != bvNone)
+        inset += m_bevelWidth;
+    return rect().adjusted(inset, inset, -inset, -inset);
+}
+
+void AnalogClock::showEvent(QShowEvent*) {
+    m_timer->start();
+    tick();
+}
+
+void AnalogClock::hideEvent(QHideEvent*) {
+    m_timer->stop();
+}
+
+void AnalogClock::tick() {
+    const QTime now = platform::clock().now().time();
+    if (now.second() != m_shown.second() || now.minute() != m_shown.minute() || now.hour() != m_shown.hour()) {
+        m_shown = now;
+        update();
+    }
+}
+
+void AnalogClock::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QRect r = rect();
+    p.fillRect(r, m_color);
+    if (m_borderStyle == bsSingle) {
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        r.adjust(1, 1, -1, -1);
+    }
+    if (m_outer != bvNone) {
+        drawBevel(p, r, m_bevelWidth, m_outer == bvLowered, palette());
+        r.adjust(m_bevelWidth, m_bevelWidth, -m_bevelWidth, -m_bevelWidth);
+    }
+    r.adjust(m_borderWidth, m_borderWidth, -m_borderWidth, -m_borderWidth);
+    if (m_inner != bvNone)
+        drawBevel(p, r, m_bevelWidth, m_inner == bvLowered, palette());
+
+    const QRectF face = faceRect();
+    const QPointF centre = face.center();
+    const double radius = std::min(face.width(), face.height()) / 2.0;
+    if (radius < 4)
+        return;
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // Hour squares: the quarters twice the size of the others.
+    for (int h = 0; h < 12; ++h) {
+        const double a = h * M_PI / 6;
+        const double side = std::max(2.0, radius / (h % 3 == 0 ? 18 : 36));
+        const QPointF at(centre.x() + std::sin(a) * radius * 0.9, centre.y() - std::cos(a) * radius * 0.9);
+        p.fillRect(QRectF(at.x() - side / 2, at.y() - side / 2, side, side), m_dots);
+    }
+
+    const QTime t = m_shown.isValid() ? m_shown : platform::clock().now().time();
+    auto hand = [&](double turns, double length, double width) {
+        const double a = turns * 2 * M_PI;
+        p.setPen(QPen(m_hands, width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(centre,
+                   QPointF(centre.x() + std::sin(a) * radius * length, centre.y() - std::cos(a) * radius * length));
+    };
+    const double minutes = t.minute() + t.second() / 60.0;
+    hand(((t.hour() % 12) + minutes / 60.0) / 12.0, 0.5, std::max(2.0, radius / 25));
+    hand(minutes / 60.0, 0.75, std::max(2.0, radius / 40));
+    hand(t.second() / 60.0, 0.82, 1);
+}
+
+} // namespace arkivo::controls

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "controls/control.h"
+
+#include <QColor>
+#include <QFont>
+#include <QTime>
+
+class QTimer;
+
+namespace arkivo::controls {
+
+// An analog clock panel: a face in `Color`, twelve hour squares in
+// `DotsColor` (larger at 3, 6, 9 and 12), hour, minute and seconds hands in
+// the font colour, inside a frame of an outer and an inner bevel
+// (`BevelWidth` pixels each), a border of `BorderWidth` pixels between them
+// and an optional single line (`BorderStyle`). It follows the clock service
+// and repaints once a second. Mouse events go to whoever filters them.
+class AnalogClock : public Control {
+    Q_OBJECT
+    Q_PROPERTY(QColor Color READ color WRITE setColor)
+    Q_PROPERTY(QColor DotsColor READ dotsColor WRITE setDotsColor)
+    Q_PROPERTY(QFont Font READ font WRITE setClockFont)
+    Q_PROPERTY(QColor FontColor READ handsColor WRITE setHandsColor)
+    Q_PROPERTY(TPanelBevel BevelInner READ bevelInner WRITE setBevelInner)
+    Q_PROPERTY(TPanelBevel BevelOuter READ bevelOuter WRITE setBevelOuter)
+    Q_PROPERTY(int BevelWidth READ bevelWidth WRITE setBevelWidth)
+    Q_PROPERTY(TBorderStyle BorderStyle READ borderStyle WRITE setBorderStyle)
+    Q_PROPERTY(int BorderWidth READ borderWidth WRITE setBorderWidth)
+
+public:
+    enum TPanelBevel { bvNone, bvLowered, bvRaised };
+    Q_ENUM(TPanelBevel)
+    enum TBorderStyle { bsNone, bsSingle };
+    Q_ENUM(TBorderStyle)
+
+    AnalogClock(const QString& name, QWidget* parent = nullptr);
+
+    QColor color() const { return m_color; }
+    void setColor(const QColor& c);
+    QColor dotsColor() const { return m_dots; }
+    void setDotsColor(const QColor& c);
+    QColor handsColor() const { return m_hands; }
+    void setHandsColor(const QColor& c);
+    void setClockFont(const QFont& f) { setFont(f); }
+    TPanelBevel bevelInner() const { return m_inner; }
+    void setBevelInner(TPanelBevel b);
+    TPanelBevel bevelOuter() const { return m_outer; }
+    void setBevelOuter(TPanelBevel b);
+    int bevelWidth() const { return m_bevelWidth; }
+    void setBevelWidth(int w);
+    TBorderStyle borderStyle() const { return m_borderStyle; }
+    void setBorderStyle(TBorderStyle s);
+    int borderWidth() const { return m_borderWidth; }
+    void setBorderWidth(int w);
+
+    // The face inside the frame.
+    QRect faceRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void tick();
+
+    QColor m_color{Qt::black};
+    QColor m_dots{0x80, 0x80, 0x00}; // olive
+    QColor m_hands{Qt::yellow};
+    TPanelBevel m_inner = bvNone;
+    TPanelBevel m_outer = bvNone;
+    int m_bevelWidth = 1;
+    TBorderStyle m_borderStyle = bsNone;
+    int m_borderWidth = 0;
+    QTime m_shown;
+    QTimer* m_timer;
+};
+
+} // namespace arkivo::controls

@@ -1,0 +1,263 @@
+// The locker window's controls and their places.
+#include "locker/lukitsin.h"
+
+#include "controls/analog_clock.h"
+#include "controls/image_box.h"
+#include "controls/scrolling_titles.h"
+#include "controls/shadow_label.h"
+#include "controls/state_controls.h"
+#include "controls/timer.h"
+#include "locker/locker_pictures.h"
+#include "locker/telefon.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QTextEdit>
+
+using namespace arkivo;
+using controls::Edit;
+using controls::ImageBox;
+using controls::ShadowLabel;
+
+namespace {
+
+QPushButton* button(const QString& name, const QString& caption, const QString& hint, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// Password fields show each typed character as "*".
+class StarStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+Edit* passwordEdit(const QString& name, QWidget* parent) {
+    auto* e = new Edit(name, parent);
+    auto* style = new StarStyle;
+    style->setParent(e);
+    e->setStyle(style);
+    e->setEchoMode(QLineEdit::Password);
+    return e;
+}
+
+// The boxes on the clock are grey panels with black text, whatever the clock's colours.
+void panelLook(QWidget* w) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor(0xd4, 0xd0, 0xc8));
+    p.setColor(QPalette::WindowText, Qt::black);
+    w->setPalette(p);
+}
+
+// A titled box with a field and a button side by side.
+QGroupBox* fieldBox(const QString& name, const QString& title, QWidget* field, QPushButton* action, QWidget* parent) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    panelLook(box);
+    auto* row = new QHBoxLayout(box);
+    field->setParent(box);
+    action->setParent(box);
+    row->addWidget(field, 1);
+    row->addWidget(action);
+    return box;
+}
+
+ShadowLabel* arkivoLabel(const QString& name, QWidget* parent) {
+    auto* l = new ShadowLabel(name, QStringLiteral("Arkivo"), parent);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(24);
+    f.setBold(true);
+    l->setLabelFont(f);
+    l->setFontColor(Qt::blue);
+    l->setHighlightColor(Qt::white);
+    l->setGeometry(46, 2, 110, 36);
+    return l;
+}
+
+} // namespace
+
+void TLukitsin::build() {
+    setObjectName(QStringLiteral("Lukitsin"));
+    setWindowTitle(QStringLiteral("Näytön lukitsin"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+
+    Puh = new TTelefon(this);
+    Puh->setObjectName(QStringLiteral("Puh"));
+    Puh->setTelNumber(QStringLiteral("0400123456"));
+    Puh->setCPort(TTelefon::COM2);
+    Timer1 = new controls::Timer(QStringLiteral("Timer1"), 1000, false, this);
+
+    RxClock1 = new controls::AnalogClock(QStringLiteral("RxClock1"), this);
+    RxClock1->setToolTip(QStringLiteral("Arkivo-Näytönlukitsija"));
+    RxClock1->installEventFilter(this);
+    buildClockParts();
+    buildBottomBar();
+    buildNoteParts();
+}
+
+void TLukitsin::buildClockParts() {
+    ProImage2 = new ImageBox(QStringLiteral("ProImage2"), RxClock1);
+    ProImage2->setPicture(locker::redHand(32));
+    ProImage2->setGeometry(10, 10, 32, 32);
+    ProImage2->setToolTip(QStringLiteral("Arkivo-Näytönlukitsija on lukinnut näytön ja näppäimistön"));
+    ProImage2->setCursor(Qt::PointingHandCursor);
+    ProImage2->installEventFilter(this);
+
+    ProLabelAsetussivu = new ShadowLabel(QStringLiteral("ProLabelAsetussivu"), QStringLiteral("Asetukset"), RxClock1);
+    QFont big(QStringLiteral("Arial"));
+    big.setPixelSize(40);
+    big.setBold(true);
+    ProLabelAsetussivu->setLabelFont(big);
+    ProLabelAsetussivu->setFontColor(QColor(0x80, 0, 0));
+    ProLabelAsetussivu->setHighlightColor(QColor(0x40, 0x40, 0x40));
+    ProLabelAsetussivu->setGeometry(10, 6, 230, 50);
+    ProLabelAsetussivu->setToolTip(QStringLiteral("Valikko avautuu klikkaamalla tähän hiiren oikealla painikkeella "));
+    ProLabelAsetussivu->setMouseTracking(true);
+    ProLabelAsetussivu->installEventFilter(this);
+
+    SuljeNappi = button(QStringLiteral("SuljeNappi"), QStringLiteral("&Sulje"),
+                        QStringLiteral("Sulkee Arkivo-Näytönlukitsijan"), RxClock1);
+    SuljeNappi->setGeometry(14, 62, 90, 28);
+
+    Edit3 = passwordEdit(QStringLiteral("Edit3"), RxClock1);
+    KatkaisuSalasana = button(QStringLiteral("KatkaisuSalasana"), QStringLiteral("&Salasana"), QString(), RxClock1);
+    KatkaisuBox = fieldBox(QStringLiteral("KatkaisuBox"), QStringLiteral("Katkaise hälytysääni"), Edit3,
+                           KatkaisuSalasana, RxClock1);
+    KatkaisuBox->setGeometry(14, 100, 300, 64);
+
+    Edit5 = passwordEdit(QStringLiteral("Edit5"), RxClock1);
+    AsetusSalasana = button(QStringLiteral("AsetusSalasana"), QStringLiteral("&Salasana"), QString(), RxClock1);
+    AsetusBox =
+        fieldBox(QStringLiteral("AsetusBox"), QStringLiteral("Avaa Asetukset-sivu"), Edit5, AsetusSalasana, RxClock1);
+    AsetusBox->setGeometry(14, 172, 300, 64);
+
+    Edit4 = new Edit(QStringLiteral("Edit4"), RxClock1);
+    Edit4->setText(QStringLiteral("0400123456"));
+    Edit4->setToolTip(
+        QStringLiteral("Kirjoita puhelinnumero, mihin ohjelma voi soittaa hälytyksen (numero tallennetaan muistiin)."));
+    PiilotaNappi =
+        button(QStringLiteral("PiilotaNappi"), QStringLiteral("&Piilota puhelinnumero"),
+               QStringLiteral("Piilota hälytyksen puhelinnumero sivullisilta klikkaamalla tähän hiirellä"), RxClock1);
+    PuhelinBox = fieldBox(QStringLiteral("PuhelinBox"), QStringLiteral("Hälytyksen puhelinnumero"), Edit4, PiilotaNappi,
+                          RxClock1);
+    PuhelinBox->setGeometry(14, 244, 400, 64);
+
+    Memo1 = new QPlainTextEdit(RxClock1);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setToolTip(QStringLiteral("Lokikirja"));
+    Memo1->setGeometry(330, 100, 260, 25);
+    TyhjennaNappi = button(QStringLiteral("TyhjennaNappi"), QStringLiteral("&Tyhjennä"),
+                           QStringLiteral("Tyhjentää Lokikirjan kokonaan"), RxClock1);
+    PrinttaaNappi = button(QStringLiteral("PrinttaaNappi"), QStringLiteral("&Printtaa"),
+                           QStringLiteral("Tulostaa Lokikirjan"), RxClock1);
+    LokiSuljeNappi = button(QStringLiteral("LokiSuljeNappi"), QStringLiteral("&Sulje"),
+                            QStringLiteral("Sulkee Lokikirjan"), RxClock1);
+    TyhjennaNappi->setGeometry(330, 396, 84, 26);
+    PrinttaaNappi->setGeometry(418, 396, 84, 26);
+    LokiSuljeNappi->setGeometry(506, 396, 84, 26);
+}
+
+void TLukitsin::buildBottomBar() {
+    Panel1 = new ImageBox(QStringLiteral("Panel1"), this);
+    Panel1->setPicture(locker::barPicture());
+    Panel1->setStretch(true);
+
+    ProImage1 = new ImageBox(QStringLiteral("ProImage1"), Panel1);
+    ProImage1->setPicture(locker::logBook(32));
+    ProImage1->setGeometry(8, 4, 32, 32);
+    ProImage1->setToolTip(QStringLiteral("Avaa Lokikirja"));
+    ProImage1->installEventFilter(this);
+    ProImage4 = new ImageBox(QStringLiteral("ProImage4"), Panel1);
+    ProImage4->setPicture(locker::redHand(32));
+    ProImage4->setGeometry(8, 4, 32, 32);
+    ProImage4->setToolTip(QStringLiteral("Arkivo-Näytönlukitsija"));
+    ProImage4->setCursor(Qt::PointingHandCursor);
+    ProImage4->installEventFilter(this);
+
+    ProLabel1 = arkivoLabel(QStringLiteral("ProLabel1"), Panel1);
+    ProLabel1->setToolTip(QStringLiteral("Aseta hälytyksen puhelinnumero"));
+    ProLabel1->setRaiseOnHover(true);
+    ProLabel1->installEventFilter(this);
+    AVLabel2 = arkivoLabel(QStringLiteral("AVLabel2"), Panel1);
+
+    Edit1 = passwordEdit(QStringLiteral("Edit1"), Panel1);
+    Edit1->setText(QStringLiteral("arkivo"));
+    Edit1->setGeometry(166, 9, 200, 24);
+    Edit1->setContextMenuPolicy(Qt::NoContextMenu);
+    Edit1->installEventFilter(this);
+    Edit2 = passwordEdit(QStringLiteral("Edit2"), Panel1);
+    Edit2->setGeometry(166, 9, 200, 24);
+
+    const QString hint = QStringLiteral("Klikkaa tähän. kun salasana on kirjoitettu");
+    LukitseNappi = button(QStringLiteral("LukitseNappi"), QStringLiteral("&Lukitse näyttö"), hint, Panel1);
+    LukitseNappi->setGeometry(376, 7, 130, 28);
+    SalaSanaNappi = button(QStringLiteral("SalaSanaNappi"), QStringLiteral("SALASANA"), hint, Panel1);
+    SalaSanaNappi->setGeometry(376, 7, 130, 28);
+    OhjeNappi = button(QStringLiteral("OhjeNappi"), QStringLiteral("Ohje F1"), QStringLiteral("Ohje"), Panel1);
+}
+
+void TLukitsin::buildNoteParts() {
+    PanelViestiLappu = new QWidget(this);
+    PanelViestiLappu->setObjectName(QStringLiteral("PanelViestiLappu"));
+    Titler1 = new controls::ScrollingTitles(QStringLiteral("Titler1"), PanelViestiLappu);
+    Titler1->setToolTip(QStringLiteral("Arkivo-Ajanhallintaohjelman Viesti"));
+    QFont noteFont(QStringLiteral("Arial"));
+    noteFont.setPixelSize(28);
+    noteFont.setBold(true);
+    Titler1->setTitleFont(noteFont);
+    Titler1->setFontColor(QColor(0, 0xff, 0));
+    PanelViestiLappu->hide();
+
+    PanelMemo = new QWidget(RxClock1);
+    PanelMemo->setObjectName(QStringLiteral("PanelMemo"));
+    panelLook(PanelMemo);
+    PanelMemo->setGeometry(610, 100, 300, 360);
+    Memo2 = new QTextEdit(PanelMemo);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setAcceptRichText(false);
+    Memo2->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    QPalette mp = Memo2->palette();
+    mp.setColor(QPalette::Base, Qt::black);
+    mp.setColor(QPalette::Window, Qt::black);
+    mp.setColor(QPalette::Text, QColor(0, 0xff, 0));
+    Memo2->setPalette(mp);
+    Memo2->setFont(noteFont);
+    Memo2->setPlainText(QStringLiteral("Olen\nruokatunnilla!\n\nPalaan\nparin\npäivän\nkuluttua."));
+    Memo2->setGeometry(6, 6, 288, 250);
+    Titler1->setTitles(Memo2->toPlainText().split(QLatin1Char('\n')));
+
+    auto* varit = button(QStringLiteral("VariNappi"), QStringLiteral("Taustan &väri"),
+                         QStringLiteral("Viestilapun taustan värivalikko"), PanelMemo);
+    auto* fontti = button(QStringLiteral("FonttiNappi"), QStringLiteral("&Fontti"),
+                          QStringLiteral("ViestiLapun fontti"), PanelMemo);
+    auto* ohje = button(QStringLiteral("ViestiOhjeNappi"), QStringLiteral("Ohje F1"),
+                        QStringLiteral("ViestiLapun ohje"), PanelMemo);
+    auto* tyhjenna = button(QStringLiteral("ViestiTyhjennaNappi"), QStringLiteral("&Tyhjennä"),
+                            QStringLiteral("Tyhjennä ViestiLappu"), PanelMemo);
+    auto* sulje = button(QStringLiteral("ViestiSuljeNappi"), QStringLiteral("&Sulje "),
+                         QStringLiteral("Sulje ViestiLappu"), PanelMemo);
+    CheckBox1 = new controls::CheckBox(QStringLiteral("CheckBox1"), QStringLiteral("Kytke Viesti"), PanelMemo);
+    varit->setGeometry(6, 262, 92, 26);
+    fontti->setGeometry(104, 262, 92, 26);
+    ohje->setGeometry(202, 262, 92, 26);
+    tyhjenna->setGeometry(6, 294, 92, 26);
+    sulje->setGeometry(104, 294, 92, 26);
+    CheckBox1->setGeometry(8, 328, 200, 24);
+}

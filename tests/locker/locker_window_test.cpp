@@ -1,0 +1,208 @@
+#include "locker/lukitsin.h"
+
+#include "../alarms/fake_panel.h"
+#include "controls/analog_clock.h"
+#include "controls/mark_action.h"
+#include "controls/scrolling_titles.h"
+#include "controls/timer.h"
+#include "fakes.h"
+#include "locker/break_in_log.h"
+#include "locker/screen_seal.h"
+#include "locker/telefon.h"
+#include "qt_application.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using arkivo::locker::Part;
+
+// A seal that holds or refuses as the test says, and counts.
+struct TestSeal : arkivo::locker::ScreenSeal {
+    bool* refuse;
+    int* grabs;
+    int* releases;
+    TestSeal(bool* r, int* g, int* rel) : refuse(r), grabs(g), releases(rel) {}
+    bool grab(QWidget*) override {
+        ++*grabs;
+        return !*refuse;
+    }
+    void release() override { ++*releases; }
+};
+
+class LockerWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The modem is a missing device: every dial ends at Abort.
+        qputenv("ARKIVO_COM2", QByteArray("/nonexistent/modem"));
+    }
+    void TearDown() override { qunsetenv("ARKIVO_COM2"); }
+
+    std::unique_ptr<TLukitsin> make() {
+        auto w = std::make_unique<TLukitsin>();
+        w->setScreenSeal(std::make_unique<TestSeal>(&refuse, &grabs, &releases));
+        return w;
+    }
+    template <typename T = QWidget> T* part(TLukitsin& w, const char* name) {
+        return w.findChild<T*>(QString::fromLatin1(name));
+    }
+    void type(TLukitsin& w, const char* field, const QString& text) { part<QLineEdit>(w, field)->setText(text); }
+
+    QApplication* app = arkivo::test::ensureApplication(); // before the panel's picture
+    arkivo::test::TestServices services;
+    arkivo::test::FakePanel panel;
+    bool refuse = false;
+    int grabs = 0, releases = 0;
+};
+
+TEST_F(LockerWindowTest, LockedWindowIsSealedUntilTheRightPassword) {
+    auto w = make();
+    type(*w, "Edit1", QStringLiteral("Salainen"));
+    w->lockAndShow();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->sealed());
+    EXPECT_FALSE(part(*w, "Panel1")->isVisible());
+    EXPECT_TRUE(part(*w, "ProImage2")->isVisible());
+
+    // A close from outside is refused while locked.
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+
+    QTest::mouseClick(part(*w, "RxClock1"), Qt::LeftButton, {}, QPoint(400, 300));
+    EXPECT_TRUE(part(*w, "Edit2")->isVisible());
+    type(*w, "Edit2", QStringLiteral("salainen"));
+    w->SalaSanaNappiClick();
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->sealed());
+    EXPECT_TRUE(services.dialogs.log.contains(QStringLiteral("message: Arkivo-viesti | VÄÄRÄ SALASANA?!")));
+    EXPECT_TRUE(services.dialogs.log.contains(QStringLiteral("message: Arkivo-viesti | Not able to open port ")));
+
+    type(*w, "Edit2", QStringLiteral("Salainen"));
+    w->SalaSanaNappiClick();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->sealed());
+    EXPECT_GE(releases, 1);
+    EXPECT_FALSE(panel.markChecked(arkivo::PanelMark::LockPending));
+}
+
+TEST_F(LockerWindowTest, RefusedGrabIsRetriedThenTheUserIsTold) {
+    auto w = make();
+    refuse = true;
+    w->lockAndShow();
+    EXPECT_TRUE(w->engine().locked());
+    for (int i = 0; i < 25; ++i)
+        w->keepSeal();
+    EXPECT_TRUE(w->engine().locked());
+    refuse = false; // the other program let go in time
+    w->keepSeal();
+    EXPECT_TRUE(w->sealed());
+
+    refuse = true;
+    w->setScreenSeal(std::make_unique<TestSeal>(&refuse, &grabs, &releases));
+    for (int i = 0; i < 30; ++i)
+        w->keepSeal();
+    EXPECT_FALSE(w->engine().locked());
+    EXPECT_FALSE(w->sealed());
+    EXPECT_TRUE(services.dialogs.messages().last().startsWith(QStringLiteral("Näyttöä ei voitu lukita")));
+}
+
+TEST_F(LockerWindowTest, AlarmStartsOnTamperingAndStopsOnTheSilencePassword) {
+    auto w = make();
+    type(*w, "Edit1", QStringLiteral("x y"));
+    w->show();
+    QTest::keyClick(part(*w, "Edit1"), Qt::Key_Alt);
+    EXPECT_TRUE(w->engine().locked());
+    EXPECT_TRUE(w->Timer1->isEnabled());
+    w->Timer1Timer();
+    EXPECT_FALSE(services.tone.tones().empty()); // "O7MLB1"
+
+    w->HandClick();
+    EXPECT_TRUE(part(*w, "KatkaisuBox")->isVisible());
+    EXPECT_TRUE(services.dialogs.log.contains(QStringLiteral("message: Arkivo-viesti | MURTOHÄLYTYS!")));
+    type(*w, "Edit3", QStringLiteral("x y "));
+    w->KatkaisuSalasanaClick();
+    EXPECT_TRUE(w->Timer1->isEnabled());
+    type(*w, "Edit3", QStringLiteral("x y"));
+    w->KatkaisuSalasanaClick();
+    EXPECT_FALSE(w->Timer1->isEnabled());
+    EXPECT_EQ(services.tone.events.back().first, -3); // silenced
+    EXPECT_FALSE(w->engine().locked());
+}
+
+TEST_F(LockerWindowTest, LogSurvivesARestartAndTyhjennaEmptiesTheStoredValue) {
+    services.clock.set(QDateTime(QDate(2026, 12, 12), QTime(8, 0, 1)));
+    {
+        auto w = make();
+        w->show();
+        QTest::keyClick(part(*w, "Edit1"), Qt::Key_Control);
+        w->HandClick();
+        EXPECT_EQ(part<QPlainTextEdit>(*w, "Memo1")->toPlainText(),
+                  QStringLiteral("12.12.2026 8:00:01\n12.12.2026 8:00:01"));
+    }
+    auto w = make();
+    EXPECT_EQ(part<QPlainTextEdit>(*w, "Memo1")->toPlainText(),
+              QStringLiteral("12.12.2026 8:00:01\n12.12.2026 8:00:01"));
+    part<QPushButton>(*w, "TyhjennaNappi")->click();
+    EXPECT_EQ(part<QPlainTextEdit>(*w, "Memo1")->toPlainText(), QString());
+    EXPECT_EQ(services.registry.value(arkivo::locker::BreakInLog::kKey, QStringLiteral("TextFiles")), QString());
+}
+
+TEST_F(LockerWindowTest, PasswordChangeClearsTheQuickLockMark) {
+    panel.marks.insert(QStringLiteral("Lukitus"));
+    auto w = make();
+    EXPECT_TRUE(panel.markChecked(arkivo::PanelMark::NoPassword));
+    QTest::keyClicks(part(*w, "Edit1"), QStringLiteral("a"));
+    EXPECT_FALSE(panel.markChecked(arkivo::PanelMark::NoPassword));
+}
+
+TEST_F(LockerWindowTest, StoredLookModemAndNoteComeBackAtTheNextShow) {
+    {
+        auto w = make();
+        w->show();
+        part<arkivo::controls::MarkAction>(*w, "Laskettu1")->trigger();
+        part<arkivo::controls::MarkAction>(*w, "N31")->trigger();
+        part<arkivo::controls::MarkAction>(*w, "Pulssitaajuus1")->trigger();
+        part<arkivo::controls::MarkAction>(*w, "Atx21")->trigger();
+        part<arkivo::controls::MarkAction>(*w, "Com41")->trigger();
+        type(*w, "Edit4", QStringLiteral("09 123"));
+        part<QTextEdit>(*w, "Memo2")->setPlainText(QStringLiteral("Kahvilla\n5 min"));
+        part<QCheckBox>(*w, "CheckBox1")->setChecked(true);
+        w->close();
+    }
+    // A stored look that does not convert is ignored.
+    services.registry.setValue(QStringLiteral("Software\\Arkivo\\WindowState\\Paneeli\\Lomake"),
+                               QStringLiteral("RxClock1_BorderStyle"), QStringLiteral("bsWavy"));
+    auto w = make();
+    w->show();
+    auto* clock = part<arkivo::controls::AnalogClock>(*w, "RxClock1");
+    EXPECT_EQ(clock->bevelInner(), arkivo::controls::AnalogClock::bvLowered);
+    EXPECT_EQ(clock->bevelWidth(), 3);
+    EXPECT_EQ(clock->borderStyle(), arkivo::controls::AnalogClock::bsNone);
+    EXPECT_TRUE(part<arkivo::controls::MarkAction>(*w, "Laskettu1")->isChecked());
+    EXPECT_FALSE(part<arkivo::controls::MarkAction>(*w, "Eimitn1")->isChecked());
+    EXPECT_EQ(w->Puh->dMethod(), TTelefon::dmPulse);
+    EXPECT_EQ(w->Puh->initStr(), QStringLiteral("ATX2"));
+    EXPECT_EQ(w->Puh->cPort(), TTelefon::COM4);
+    EXPECT_EQ(w->Puh->telNumber(), QStringLiteral("09 123"));
+    EXPECT_EQ(part<arkivo::controls::ScrollingTitles>(*w, "Titler1")->titles(),
+              QStringList({QStringLiteral("Kahvilla"), QStringLiteral("5 min")}));
+    EXPECT_TRUE(part(*w, "PanelViestiLappu")->isVisible());
+}
+
+TEST_F(LockerWindowTest, EmptyPasswordFieldRefusesToLock) {
+    auto w = make();
+    type(*w, "Edit1", QString());
+    w->show();
+    part<QPushButton>(*w, "LukitseNappi")->click();
+    EXPECT_FALSE(w->engine().locked());
+    EXPECT_EQ(services.dialogs.messages(), QStringList(QStringLiteral("Kirjoita tekstiruutuun salasana!")));
+}
+
+} // namespace
