@@ -157,9 +157,13 @@ QWidget* TForm3::buildColoursPage() {
         h->addWidget(preview);
         m_colourPreviews << preview;
         auto* row = new QHBoxLayout;
+        row->setSpacing(2);
         QPushButton* main = button(QStringLiteral("Pääväri"), QStringLiteral("Valitse uusi väri"), box);
         QPushButton* shadow = button(QStringLiteral("Varjon väri"), QStringLiteral("Valitse uusi väri"), box);
         QPushButton* font = button(QStringLiteral("Fontti"), QStringLiteral("Valitse uusi fontti"), box);
+        // Three buttons share a narrow group: little padding, so every caption shows whole.
+        for (QPushButton* b : {main, shadow, font})
+            b->setStyleSheet(QStringLiteral("padding: 2px 2px;"));
         main->setObjectName(QStringLiteral("Paavari%1").arg(i + 1));
         shadow->setObjectName(QStringLiteral("Varjonvari%1").arg(i + 1));
         font->setObjectName(QStringLiteral("Fontti%1").arg(i + 1));
