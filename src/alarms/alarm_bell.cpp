@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "settings/panel_link.h"
 #include "sound/kaiutin.h"
+#include "sound/nuotit.h"
 
 #include <stdexcept>
 
@@ -22,11 +23,7 @@ void ringAlarm(const QString& title, const QColor& color) {
 }
 
 void defaultBeep() {
-    try {
-        sound::PlayTone(880, 150);
-    } catch (const std::exception&) {
-        // a beep that cannot sound is no error of its own
-    }
+    sound::DefaultBeep();
 }
 
 AlarmHost windowHost() {

@@ -343,10 +343,9 @@ void TForm1::applyLayout(int number) {
     if (l.indicators)
         for (int i = 0; i < 3; ++i)
             m_indicators[i]->setLeft((*l.indicators)[i]);
-    // The kept tools' items follow the settings dialog's menu choices; until the
-    // dialog holds such choices, every kept item shows.
+    // The kept tools' items follow the settings dialog's menu choices.
     for (const QString& item : l.keptItems)
-        mark(item)->setVisible(true);
+        mark(item)->setVisible(!m_menuChoices || m_menuChoices(item));
 }
 
 app::HandleState TForm1::handleState() const {

@@ -3,6 +3,7 @@
 #include "app/panel_logic.h"
 #include "app/tool_windows.h"
 #include "settings/panel_link.h"
+#include "settings/panel_settings.h"
 
 #include <QDate>
 #include <QHash>
@@ -29,6 +30,7 @@ class Control;
 class Edit;
 class ImageBox;
 class MarkAction;
+class PopupMenu;
 class ShadowLabel;
 class SpeedButton;
 class Timer;
@@ -41,7 +43,7 @@ class TrayIcon;
 // and minimise and close. It also holds, in hidden controls and menu marks,
 // the state other windows read at start, and stores it under
 // "Software\Arkivo\WindowState\Paneeli", section "Koko".
-class TForm1 : public QWidget, public arkivo::PanelLink {
+class TForm1 : public QWidget, public arkivo::PanelLink, public arkivo::settings::PanelSettings {
     Q_OBJECT
 
 public:
@@ -52,7 +54,7 @@ public:
     void setTools(const arkivo::app::ToolWindows& tools);
     arkivo::app::ToolWindows& tools() { return m_tools; }
 
-    // PanelLink
+    // PanelLink and PanelSettings
     bool markChecked(arkivo::PanelMark mark) const override;
     void setMarkChecked(arkivo::PanelMark mark, bool on) override;
     void setAlarmIndicator(arkivo::AlarmIndicator indicator, bool visible) override;
@@ -92,11 +94,31 @@ public:
     void closeCdDoor();
 
     // Layout N (1..10): marks, places, widths and menu items.
-    void applyLayout(int number);
-    int currentLayout() const;
+    void applyLayout(int number) override;
+    int currentLayout() const override;
     // Handle back at its design place, empty and with the help animation stopped.
-    void resetHandle();
-    void restartHelpAnimation();
+    void resetHandle() override;
+    void restartHelpAnimation() override;
+
+    // PanelSettings (control_panel_settings.cpp)
+    void setMenuItemVisible(const QString& name, bool visible) override;
+    void setMenuChoices(std::function<bool(const QString& item)> chosen) override { m_menuChoices = std::move(chosen); }
+    void setStartEntry(const QString& path) override;
+    void setLockerInUse(bool on) override;
+    void applyChimeMarks() override;
+    void setClockFormat(const QString& format) override;
+    void setTrayAnimation(bool animated) override;
+    QPixmap background(int index) const override;
+    void showBackground(int index) override;
+    bool showOwnBackground(const QString& path) override;
+    QFont labelFont(Label which) const override;
+    void setLabelFont(Label which, const QFont& font) override;
+    QColor labelColor(Label which) const override;
+    void setLabelColor(Label which, const QColor& color) override;
+    QColor labelShadow(Label which) const override;
+    void setLabelShadow(Label which, const QColor& color) override;
+    QPixmap glyph(int index) const override;
+    bool setGlyphFile(int index, const QString& path) override;
     arkivo::app::HandleState handleState() const;
     void setHandleState(const arkivo::app::HandleState& state);
 
@@ -159,6 +181,8 @@ private:
     void loadGlyphs();
     void setStayOnTop(bool on);
     void showPanelMenu(QMenu* menu, const QPoint& at);
+    arkivo::controls::ImageBox* backgroundImage(int index) const;
+    arkivo::controls::ShadowLabel* label(Label which) const;
 
     arkivo::app::ToolWindows m_tools;
 
@@ -198,13 +222,14 @@ private:
     arkivo::controls::TrayIcon* RxTrayIcon1 = nullptr;
     arkivo::controls::TrayIcon* RxTrayIcon2 = nullptr;
     arkivo::controls::TrayIcon* RxTrayIcon3 = nullptr;
-    QMenu* RxPopupMenu1 = nullptr;
-    QMenu* RxPopupMenu2 = nullptr;
-    QMenu* RxPopupMenu3 = nullptr;
-    QMenu* RxPopupMenu4 = nullptr;
+    arkivo::controls::PopupMenu* RxPopupMenu1 = nullptr;
+    arkivo::controls::PopupMenu* RxPopupMenu2 = nullptr;
+    arkivo::controls::PopupMenu* RxPopupMenu3 = nullptr;
+    arkivo::controls::PopupMenu* RxPopupMenu4 = nullptr;
     QHash<QString, arkivo::controls::MarkAction*> m_marks;
 
     arkivo::settings::FormStorage* m_storage = nullptr;
+    std::function<bool(const QString& item)> m_menuChoices;
 
     // Drag by the mouse handle.
     bool m_dragging = false;

@@ -8,6 +8,7 @@
 #include "controls/bevel_panel.h"
 #include "controls/clock_label.h"
 #include "controls/image_box.h"
+#include "controls/popup_menu.h"
 #include "controls/shadow_label.h"
 #include "controls/speed_button.h"
 #include "controls/state_controls.h"

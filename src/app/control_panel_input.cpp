@@ -5,7 +5,9 @@
 #include "app/drag_outline.h"
 #include "app/panel_layout.h"
 #include "controls/bevel_panel.h"
+#include "controls/popup_menu.h"
 #include "controls/shadow_label.h"
+#include "controls/short_cut.h"
 #include "controls/speed_button.h"
 #include "controls/state_controls.h"
 #include "sound/nuotit.h"
@@ -43,7 +45,8 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers mods = event->modifiers();
     const int key = event->key();
 
-    if (key == Qt::Key_F1) {
+    // Shift+F1 and the like are the menus' short cuts.
+    if (key == Qt::Key_F1 && !(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
         showHelp();
         return;
     }
@@ -96,6 +99,13 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
             TrackBar1->setValue(*position);
             return;
         }
+    }
+    // The menus' short cuts work with the menus closed; the panel menu is asked first,
+    // so Shift+F8 is its first item with the key, the Internet settings.
+    if (QAction* item = controls::itemForShortCut({RxPopupMenu2, RxPopupMenu1, RxPopupMenu3, RxPopupMenu4},
+                                                  controls::shortCutCode(*event))) {
+        item->trigger();
+        return;
     }
     QWidget::keyPressEvent(event);
 }

@@ -30,7 +30,7 @@ void createWindows() {
     w.Kello = new TKello();
     w.Muistilappub = new TMuistilappub();
     w.Muistilappua = new TMuistilappua();
-    w.Form3 = new TForm3();
+    w.Form3 = new TForm3(w.Form1);
     w.Nauhalaskukone = new TNauhalaskukone();
     w.Piip = new TPiip();
     w.KalenteriAlarm = new TKalenteriAlarm();
@@ -43,6 +43,15 @@ void createWindows() {
     tools.note2 = w.Muistilappub;
     tools.note1 = w.Muistilappua;
     tools.settings = w.Form3;
+    tools.settingsChoices = [dialog = QPointer<TForm3>(w.Form3)] {
+        PanelChoices chosen;
+        if (dialog) {
+            chosen.stayOnTop = dialog->stayOnTopChosen();
+            if (dialog->ownBackgroundChosen())
+                chosen.ownPicture = dialog->backgroundPath();
+        }
+        return chosen;
+    };
     tools.tape = w.Nauhalaskukone;
     tools.alarmPopup = w.Piip;
     tools.calendar = w.KalenteriAlarm;

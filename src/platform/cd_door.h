@@ -2,7 +2,8 @@
 
 namespace arkivo::platform {
 
-// The CD tray: CDROMEJECT / CDROMCLOSETRAY on /dev/cdrom.
+// The CD tray of the first optical drive (/dev/cdrom, else /dev/sr0 ...):
+// CDROMEJECT / CDROMCLOSETRAY. The answer is the drive's; callers may ignore it.
 class CdDoor {
 public:
     virtual ~CdDoor() = default;

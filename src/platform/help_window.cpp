@@ -1,8 +1,10 @@
 #include "platform/help_window.h"
 
 #include "common/help_keywords.h"
+#include "platform/program_folder.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QShortcut>
@@ -16,7 +18,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Arkivo-ohje"));
     resize(560, 480);
-    m_browser->setSearchPaths({QStringLiteral(":/help")});
+    // Pages installed with the program come first; the compiled-in copies stand in for missing ones.
+    const QString data = dataFolder();
+    m_helpFolder = data.isEmpty() ? QString() : data + QStringLiteral("/help");
+    m_browser->setSearchPaths({m_helpFolder, QStringLiteral(":/help")});
     m_browser->setOpenExternalLinks(true);
 
     auto* contents = new QPushButton(QStringLiteral("&Sisällys"), this);
@@ -42,7 +47,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), m_browser
 }
 
 void HelpWindow::showKeyword(const QString& keyword) {
-    m_browser->setSource(QUrl(QStringLiteral("qrc:/help/") + helpPage(keyword)));
+    const QString page = helpPage(keyword);
+    if (!m_helpFolder.isEmpty() && QFileInfo::exists(m_helpFolder + u'/' + page))
+        m_browser->setSource(QUrl::fromLocalFile(m_helpFolder + u'/' + page));
+    else
+        m_browser->setSource(QUrl(QStringLiteral("qrc:/help/") + page));
 }
 
 QString HelpWindow::currentPage() const {

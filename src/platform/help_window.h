@@ -21,6 +21,7 @@ public:
 
 private:
     QTextBrowser* m_browser;
+    QString m_helpFolder; // the installed or source pages; empty: only the compiled-in ones
     QPushButton* m_back;
 };
 

@@ -13,7 +13,24 @@ bool usable(const QString& dir) {
     return QDir().mkpath(dir) && QFileInfo(dir).isWritable();
 }
 
+QString installedData(const QString& exeDir) {
+    return QDir::cleanPath(exeDir + QStringLiteral("/../share/arkivo"));
+}
+
 } // namespace
+
+QString dataFolder(const QString& exeDir) {
+    QString dir = exeDir;
+    if (dir.isEmpty() && QCoreApplication::instance())
+        dir = QCoreApplication::applicationDirPath();
+    if (!dir.isEmpty() && QFileInfo(installedData(dir)).isDir())
+        return installedData(dir);
+#ifdef ARKIVO_SOURCE_DATA_DIR
+    if (QFileInfo(QStringLiteral(ARKIVO_SOURCE_DATA_DIR)).isDir())
+        return QStringLiteral(ARKIVO_SOURCE_DATA_DIR);
+#endif
+    return QString();
+}
 
 QString programFolder() {
     const QString home = qEnvironmentVariable("ARKIVO_HOME");
@@ -23,7 +40,8 @@ QString programFolder() {
     }
     if (QCoreApplication::instance()) {
         const QString exeDir = QCoreApplication::applicationDirPath();
-        if (!exeDir.isEmpty() && QFileInfo(exeDir).isWritable())
+        // An installed program's folder is a shared bin folder, no place for a user's files.
+        if (!exeDir.isEmpty() && QFileInfo(exeDir).isWritable() && !QFileInfo::exists(installedData(exeDir)))
             return exeDir;
     }
     QString data = qEnvironmentVariable("XDG_DATA_HOME");

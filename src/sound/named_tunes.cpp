@@ -43,8 +43,17 @@ void SetNamedTune(const QString& name, const QString& text) {
 }
 
 void loadNamedTunes() {
-    for (const QString& name : NamedTuneNames())
-        SetNamedTune(name, platform::registry().readString(kNamedTunesKey, name));
+    for (const QString& name : NamedTuneNames()) {
+        const std::optional<QString> stored = platform::registry().value(kNamedTunesKey, name);
+        // A fresh install's alarms must not ring silently: a tune never stored
+        // takes its default and keeps it. "Hiiri" starts empty, and a tune the
+        // user emptied stays empty.
+        if (!stored && name != QLatin1String("Hiiri")) {
+            storeNamedTune(name, DefaultNamedTune(name));
+            continue;
+        }
+        SetNamedTune(name, stored.value_or(QString()));
+    }
 }
 
 void storeNamedTune(const QString& name, const QString& text) {

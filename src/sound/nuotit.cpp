@@ -176,3 +176,39 @@ void resetPlayerState() {
 }
 
 } // namespace arkivo::sound
+
+namespace arkivo::sound {
+
+namespace {
+
+// Takes every tone and rest without sound or time, for a dry run of a notation.
+// It answers as the NT family: the speaker route's timing waits in real time.
+class SilentTone final : public platform::ToneOutput {
+public:
+    bool isNTFamily() const override { return true; }
+    void playTone(quint16, qint32) override {}
+    void silence(qint32) override {}
+    void speakerOn(quint16) override {}
+    void speakerOff() override {}
+    void stopTone() override {}
+};
+
+} // namespace
+
+QString NotationProblem(const QString& notation) {
+    platform::ToneOutput* real = platform::services().tone;
+    SilentTone silent;
+    const PlayerState saved = g_state;
+    platform::services().tone = &silent;
+    QString problem;
+    try {
+        PlayNotation(notation);
+    } catch (const std::exception& e) {
+        problem = QString::fromUtf8(e.what());
+    }
+    platform::services().tone = real;
+    g_state = saved;
+    return problem;
+}
+
+} // namespace arkivo::sound

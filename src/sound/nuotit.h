@@ -13,6 +13,10 @@ namespace arkivo::sound {
 void PlayNotation(const QString& notation);
 // Plays and, on an error, shows it in the standard error box (through Dialogs).
 void PlayNotationReported(const QString& notation);
+// The player's message for a notation that cannot play ("Virhe nuotituksessa!",
+// a range error), empty when it plays. A dry run: no sound, no time, the
+// player's state as it was.
+QString NotationProblem(const QString& notation);
 
 struct PlayerState {
     int octave = 4;
@@ -32,11 +36,14 @@ void SetNamedTune(const QString& name, const QString& text);
 inline const QString kNamedTunesKey = QStringLiteral("Software\\Arkivo\\WindowState\\Paneeli\\Omatausta");
 const QStringList& NamedTuneNames();           // "Voice", "Hiiri", "Tasa", "Kello"
 QString DefaultNamedTune(const QString& name); // the text of the settings dialog's default button
-// Takes each stored value as read; a missing value is an empty tune.
+// Takes each stored value as read. A value never stored: "Voice", "Tasa" and
+// "Kello" take their default tunes and store them; "Hiiri" is empty.
 void loadNamedTunes();
 // Holds text without leading and trailing blanks and writes it under its name.
 void storeNamedTune(const QString& name, const QString& text);
 
+// The system's default beep: a short tone (880 Hz, 150 ms); a tone that cannot sound is no error.
+void DefaultBeep();
 // Beep signals 0..2; any other kind plays nothing.
 void PlaySignal(int kind);
 

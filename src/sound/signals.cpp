@@ -25,6 +25,14 @@ qint64 roundHalfEven(qint64 numerator, qint64 denominator) {
 
 } // namespace
 
+void DefaultBeep() {
+    try {
+        PlayTone(880, 150);
+    } catch (const std::exception&) {
+        // a beep that cannot sound is no error of its own
+    }
+}
+
 void PlaySignal(int kind) {
     switch (kind) {
     case 0: // rising

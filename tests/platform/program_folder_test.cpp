@@ -3,6 +3,7 @@
 #include "platform/registry_store.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -21,4 +22,14 @@ TEST(ProgramFolder, ArkivoHomeDecidesTheFolderAndTheRegistryFile) {
         qunsetenv("ARKIVO_HOME");
     else
         qputenv("ARKIVO_HOME", old);
+}
+
+TEST(DataFolder, BesideAnInstalledProgramElseTheSourceTree) {
+    QTemporaryDir prefix;
+    QDir(prefix.path()).mkpath(QStringLiteral("bin"));
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    // Not installed: the source tree's data, which holds the help pages.
+    EXPECT_TRUE(QFileInfo::exists(arkivo::platform::dataFolder(bin) + QStringLiteral("/help/kayttopaneeli.html")));
+    QDir(prefix.path()).mkpath(QStringLiteral("share/arkivo/help"));
+    EXPECT_EQ(arkivo::platform::dataFolder(bin), prefix.filePath(QStringLiteral("share/arkivo")));
 }

@@ -9,14 +9,29 @@ using namespace arkivo;
 
 namespace {
 
-TEST(NamedTunesTest, LoadTakesStoredValuesAndMissingIsEmpty) {
+TEST(NamedTunesTest, LoadTakesStoredValuesAndAFirstRunHasSoundingAlarms) {
     test::TestServices services;
     sound::SetNamedTune("Voice", "O4C");
     services.registry.setValue(sound::kNamedTunesKey, "kello", " O5N8C ");
+    services.registry.setValue(sound::kNamedTunesKey, "Tasa", ""); // emptied by the user
     sound::loadNamedTunes();
     EXPECT_EQ(sound::NamedTune("Kello"), " O5N8C "); // as read
-    EXPECT_EQ(sound::NamedTune("Voice"), "");        // missing: empty
-    EXPECT_EQ(sound::NamedTune("Hiiri"), "");
+    EXPECT_EQ(sound::NamedTune("Tasa"), "");         // emptied stays empty
+    // Never stored: the default tune, written so the next start reads it.
+    EXPECT_EQ(sound::NamedTune("Voice"), "O4N4TTCTCTCTETDTDTDTFTETETDTDTC1");
+    EXPECT_EQ(services.registry.readString(sound::kNamedTunesKey, "Voice"), "O4N4TTCTCTCTETDTDTDTFTETETDTDTC1");
+    EXPECT_EQ(sound::NamedTune("Hiiri"), ""); // its field's design text is empty
+    EXPECT_FALSE(services.registry.value(sound::kNamedTunesKey, "Hiiri").has_value());
+}
+
+TEST(NamedTunesTest, NotationProblemIsADryRun) {
+    test::TestServices services;
+    sound::resetPlayerState();
+    EXPECT_EQ(sound::NotationProblem("O4N4C8"), "");
+    EXPECT_EQ(sound::NotationProblem("O9C"), QString::fromUtf8("Virhe nuotituksessa!"));
+    EXPECT_EQ(sound::NotationProblem("MX"), QString::fromUtf8("Virhe nuotituksessa!"));
+    EXPECT_TRUE(services.tone.events.empty()); // nothing played
+    EXPECT_EQ(sound::playerState().octave, 4); // the player's state is kept
 }
 
 TEST(NamedTunesTest, StoreTrimsAndTheNextReadSeesIt) {

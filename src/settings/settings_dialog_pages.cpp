@@ -1,0 +1,314 @@
+// The dialog's first three pages: actions, layouts and the menus' items.
+
+#include "settings/settings_dialog.h"
+
+#include "platform/clock.h"
+#include "settings/settings_widgets.h"
+#include "sound/nuotit.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <functional>
+
+using namespace arkivo;
+using arkivo::PanelMark;
+using settings::group;
+using settings::radioButton;
+
+namespace {
+
+struct MenuBox {
+    const char* name;
+    const char* caption;
+    const char* item; // the governed menu item
+    bool checked = true;
+};
+
+// Program menu column: the tray icon's menu.
+const MenuBox kProgramBoxes[] = {
+    {"CheckBox25", "Win - Internet-selain", "Internetselain2"},
+    {"CheckBox26", "Win - Sähköposti", "Shkposti2"},
+    {"CheckBox27", "-viiva-", "N11"},
+    {"CheckBox28", "Win - Rekisteri", "Rekisteri2"},
+    {"CheckBox29", "Win - Scandisk", "Scandisk2"},
+    {"CheckBox30", "Win - Ohjauspaneeli", "Ohjauspaneeli2"},
+    {"CheckBox31", "Win - Resurssienhallinta", "Resurssienhallinta2"},
+    {"CheckBox32", "-viiva-", "N4"},
+    {"CheckBox33", "Win - CD-soitin", "CDsoitin1"},
+    {"CheckBox34", "AV - CD-luukku kiinni", "CDasemakiinni1"},
+    {"CheckBox35", "AV - CD-luukku auki", "CDasemaauki1"},
+    {"CheckBox36", "-viiva-", "N18"},
+    {"CheckBox37", "AV - Nauhalaskin", "ArkivoNauhalaskuri1"},
+    {"CheckBox38", "AV - Polttoainelaskin", "Polttoainelaskuri1"},
+    {"CheckBox39", "AV - Eurolaskin", "Eurolaskuri1"},
+    {"CheckBox40", "-viiva-", "N5"},
+    {"CheckBox41", "AV - Kalenteri", "ArkivoKalenteri1"},
+    {"CheckBox42", "AV - Muistilappu2", "Muistilappu21"},
+    {"CheckBox43", "AV - Muistilappu1", "Muistilappu11"},
+    {"CheckBox44", "AV - Herätyskello", "Hertyskello1"},
+    {"CheckBox45", "AV - Tarkistuta Kello", "Tarkistakellointernetist1"},
+    {"CheckBox46", "-viiva-", "N1"},
+    {"CheckBox47", "AV - Tuo esiin piilosta", "Tuoesiinpiilosta1"},
+    {"CheckBox48", "AV - Piilota", "Piilota2"},
+    {"CheckBox49", "AV - Pienennä ", "Pienenn1"},
+    {"CheckBox50", "AV - Sulje ohjelma", "Sulje1"},
+    {"CheckBox53", "-viiva-", "N8"},
+    {"CheckBox20", "AV - Tetris", "AVTetris2"},
+    {"CheckBox21", "AV - Varmuuskopiointi", "AVVarmuuskopio2"},
+};
+
+// Panel menu column: the panel's right-click menu.
+const MenuBox kPanelBoxes[] = {
+    {"CheckBox1", "Win - Paint", "Paint1"},
+    {"CheckBox2", "Win - Muistio", "Muistio1"},
+    {"CheckBox3", "Win - CD-soitin", "CDsoitin2"},
+    {"CheckBox4", "-viiva-", "N13"},
+    {"CheckBox5", "Win - Internet-selain", "Internetselain1"},
+    {"CheckBox6", "Win - Sähköposti", "Shkposti1"},
+    {"CheckBox7", "Win - Internet-asetukset", "Internet1"},
+    {"CheckBox8", "-viiva-", "N12"},
+    {"CheckBox9", "Win - DirectX-asetukset", "DirectXasetukset1"},
+    {"CheckBox10", "Win - Rekisteri", "Rekisteri1"},
+    {"CheckBox11", "Win - Kokoonpanoeditori", "Jrjestelmnkokoonpanoeditori1"},
+    {"CheckBox12", "Win - ScanDisk", "ScanDisk1"},
+    {"CheckBox13", "Win - Resurssienhallinta", "Resurssienhallinta1"},
+    {"CheckBox14", "-viiva-", "N17"},
+    {"CheckBox15", "Win - Lisää/poista sovellus", "Lispoistasovellus1"},
+    {"CheckBox16", "Win - Järjestelmä", "Jrjestelm1"},
+    {"CheckBox17", "Win - Näytön asetukset", "Nytt1"},
+    {"CheckBox18", "Win - Ohjauspaneeli", "Kokoohjauspaneeli1"},
+    {"CheckBox19", "-viiva-", "N20"},
+    {"CheckBox23", "AV - Tetris", "Piilota1"},
+    {"CheckBox24", "AV - Varmuuskopiointi", "AVVarmuuskopio1"},
+    {"CheckBox51", "-viiva-", "N16", false},
+    {"CheckBox52", "-viiva-", "N19", false},
+};
+
+const char* const kLayoutCaptions[] = {"Oletuskokoonpano",
+                                       "ML1, ML2, H-klo, Pvm+klo, CD, Kalenteri",
+                                       "ML1, ML2, H-klo, Pvm+klo, Kalenteri, Laskimet",
+                                       "ML1, H-klo, Pvm+klo, CD, Kalenteri, Laskimet",
+                                       "H-klo, Pvm+klo, Kalenteri, Laskimet",
+                                       "Pvm+klo, Kalenteri, Laskimet",
+                                       "Pvm+klo, CD, Kalenteri, Laskimet",
+                                       "Pvm+klo, CD, Kalenteri ",
+                                       "Pvm+klo, CD, Laskimet",
+                                       "Pvm+klo, CD"};
+
+QScrollArea* scrolling(QWidget* content) {
+    auto* area = new QScrollArea;
+    area->setWidget(content);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    return area;
+}
+
+} // namespace
+
+void TForm3::connectRadio(QRadioButton* button, void (TForm3::*handler)()) {
+    // A radio's click runs when it becomes checked, by the user or by loading.
+    connect(button, &QRadioButton::toggled, this, [this, handler](bool on) {
+        if (on)
+            (this->*handler)();
+    });
+}
+
+QWidget* TForm3::buildActionsPage() {
+    auto* page = new QWidget;
+    QBoxLayout* outer = addPage(page, QStringLiteral("Muokkaa ohjelman toimintoja"), "Toiminnot");
+    auto* content = new QWidget;
+    auto* v = new QVBoxLayout(content);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(new QLabel(QStringLiteral("HUOM! Välilehdet näppäimistöltä painikkeista F2 - F8")));
+
+    auto pair = [this](QGroupBox* box) {
+        auto* g = new QButtonGroup(this);
+        return std::pair{g, box};
+    };
+    QGroupBox* start = group(QStringLiteral("Ohjelman käynnistys"), v);
+    auto [g1, b1] = pair(start);
+    QRadioButton* automatic = radioButton("Automatic", QStringLiteral("&Automaattinen käynnistys  "), g1, b1);
+    QRadioButton* automaticEi =
+        radioButton("AutomaticEi", QStringLiteral("&Ei automaattista käynnistystä"), g1, b1, true);
+    auto* g2 = new QButtonGroup(this);
+    QRadioButton* startIso =
+        radioButton("StartIso", QStringLiteral("&Windowsin työpöydälle näkyviin"), g2, start, true);
+    QRadioButton* startPieni =
+        radioButton("StartPieni", QStringLiteral("&Pienennettynä Windowsin tehtäväpalkkiin"), g2, start);
+    auto* g3 = new QButtonGroup(this);
+    radioButton("StayOnTop", QStringLiteral("Aina ty&öpöydän päällimmäisenä"), g3, start);
+    radioButton("StayOnTopNo", QStringLiteral("Alimmaiseksi ei aktii&visena"), g3, start, true);
+
+    QGroupBox* locker = group(QStringLiteral("Näytönlukitsija"), v);
+    auto* g4 = new QButtonGroup(this);
+    QRadioButton* lukitaan = radioButton("Lukitaan", QStringLiteral("&Lukitse näyttö automaattisesti"), g4, locker);
+    QRadioButton* lukitaanEi =
+        radioButton("LukitaanEi", QStringLiteral("Ei l&ukita näyttöä automaattisesti"), g4, locker, true);
+    auto* g5 = new QButtonGroup(this);
+    QRadioButton* poista = radioButton("LukitsijaPoista", QStringLiteral("Poista &Näytönlukitsija "), g5, locker);
+    QRadioButton* ota = radioButton("LukitsijaOta", QStringLiteral("Ota &käyttöön Näytönlukitsija"), g5, locker, true);
+
+    QGroupBox* chime = group(QStringLiteral("Tasatuntiäänimerkki"), v);
+    auto* g6 = new QButtonGroup(this);
+    QRadioButton* sound1 = radioButton("Alarm60min", QStringLiteral("Ääni &1"), g6, chime, true);
+    QRadioButton* noChime = radioButton("Alarm60minEi", QStringLiteral("Ei &äänimerkkiä tasatunnein"), g6, chime);
+    QRadioButton* sound2 = radioButton("Alarm60minIso", QStringLiteral("Ääni &2"), g6, chime);
+
+    QGroupBox* seconds = group(QStringLiteral("Käyttöpaneelin kellon sekunnit"), v);
+    auto* g7 = new QButtonGroup(this);
+    QRadioButton* sekunnit = radioButton("Sekunnit", QStringLiteral("Kelloon &sekunnit"), g7, seconds, true);
+    QRadioButton* sekunnitEi = radioButton("SekunnitEi", QStringLiteral("Po&ista kellon sekunnit"), g7, seconds);
+
+    QGroupBox* tray = group(QStringLiteral("Tarjotinikonin animaatio"), v);
+    auto* g8 = new QButtonGroup(this);
+    QRadioButton* animaatio = radioButton("Animaatio", QStringLiteral("Ani&maatio päälle"), g8, tray);
+    QRadioButton* animaatioEi = radioButton("AnimaatioEi", QStringLiteral("Ei animaa&tiota"), g8, tray, true);
+
+    QGroupBox* handle = group(QStringLiteral("Hiirikahvan käyttöohje"), v);
+    QPushButton* show = settings::button(QStringLiteral("&Näytä ohjeet Käyttöpaneelissa"),
+                                         QStringLiteral("Käynnistä tästä animoitu Hiirikahvan käyttöohje"), handle);
+    show->setObjectName(QStringLiteral("KamButton13"));
+    handle->layout()->addWidget(show);
+    outer->addWidget(scrolling(content), 1);
+
+    auto onPanel = [this](auto call) {
+        return [this, call] {
+            if (m_panel)
+                call(*m_panel);
+        };
+    };
+    auto marks = [](std::initializer_list<std::pair<PanelMark, bool>> list) {
+        return [list = std::vector<std::pair<PanelMark, bool>>(list)](settings::PanelSettings& p) {
+            for (const auto& [mark, on] : list)
+                p.setMarkChecked(mark, on);
+        };
+    };
+    connect(automatic, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && m_panel)
+            m_panel->setStartEntry(QCoreApplication::applicationFilePath());
+    });
+    connect(automaticEi, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && m_panel)
+            m_panel->setStartEntry(QString());
+    });
+    auto onChecked = [this](QRadioButton* r, std::function<void()> run) {
+        connect(r, &QRadioButton::toggled, this, [run](bool on) {
+            if (on)
+                run();
+        });
+    };
+    onChecked(startIso, onPanel(marks({{PanelMark::StartMinimised, false}, {PanelMark::StartOnDesktop, true}})));
+    onChecked(startPieni, onPanel(marks({{PanelMark::StartMinimised, true}, {PanelMark::StartOnDesktop, false}})));
+    connectRadio(lukitaan, &TForm3::LukitaanClick);
+    onChecked(lukitaanEi, onPanel(marks({{PanelMark::NoLockAtStart, true}, {PanelMark::LockAtStart, false}})));
+    connectRadio(poista, &TForm3::LukitsijaPoistaClick);
+    onChecked(ota, onPanel([](settings::PanelSettings& p) { p.setLockerInUse(true); }));
+    onChecked(sound1, [this, marks] {
+        if (!m_panel)
+            return;
+        marks({{PanelMark::ChimeSound1, true}, {PanelMark::NoChime, false}, {PanelMark::ChimeSound2, false}})(*m_panel);
+        m_panel->applyChimeMarks();
+        if (!m_loading)
+            for (int i = 0; i < 4; ++i) {
+                sound::DefaultBeep();
+                platform::Delay(100);
+            }
+    });
+    onChecked(
+        noChime, onPanel([marks](settings::PanelSettings& p) {
+            marks({{PanelMark::NoChime, true}, {PanelMark::ChimeSound1, false}, {PanelMark::ChimeSound2, false}})(p);
+            p.applyChimeMarks();
+        }));
+    onChecked(sound2, [this, marks] {
+        if (!m_panel)
+            return;
+        marks({{PanelMark::ChimeSound2, true}, {PanelMark::ChimeSound1, false}, {PanelMark::NoChime, false}})(*m_panel);
+        m_panel->applyChimeMarks();
+        if (!m_loading)
+            sound::PlayNotationReported(m_tuneEdits[2]->text());
+    });
+    onChecked(sekunnit, onPanel([](settings::PanelSettings& p) { p.setClockFormat(QStringLiteral("ddddd  tt")); }));
+    onChecked(sekunnitEi, onPanel([](settings::PanelSettings& p) { p.setClockFormat(QStringLiteral("ddddd   t")); }));
+    onChecked(animaatio, onPanel([](settings::PanelSettings& p) { p.setTrayAnimation(true); }));
+    onChecked(animaatioEi, onPanel([](settings::PanelSettings& p) { p.setTrayAnimation(false); }));
+    connect(show, &QPushButton::clicked, this, [this] {
+        NaytaEiOhjeClick();
+        if (m_panel)
+            m_panel->restartHelpAnimation();
+    });
+    return page;
+}
+
+QWidget* TForm3::buildLayoutsPage() {
+    auto* page = new QWidget;
+    QBoxLayout* outer = addPage(page, QStringLiteral("Valitse sopiva kokoonpano"), "Kokoonpanot");
+    auto* box = new QGroupBox;
+    box->setLayout(new QVBoxLayout);
+    auto* exclusive = new QButtonGroup(this);
+    for (int n = 1; n <= 10; ++n) {
+        const QByteArray name = "Koko" + QByteArray::number(n);
+        QRadioButton* r =
+            radioButton(name.constData(), QString::fromUtf8(kLayoutCaptions[n - 1]), exclusive, box, n == 1);
+        connect(r, &QRadioButton::toggled, this, [this, n](bool on) {
+            if (on)
+                KokoClick(n);
+        });
+    }
+    outer->addWidget(box);
+    outer->addStretch(1);
+    return page;
+}
+
+QWidget* TForm3::buildMenusPage() {
+    auto* page = new QWidget;
+    QBoxLayout* outer = addPage(page, QStringLiteral("Valikoiden muokkaus"), "Valikoidenmuokkaus");
+    auto* columns = new QHBoxLayout;
+    auto column = [this, columns](const QString& title, const QString& hint, const auto& boxes) {
+        auto* v = new QVBoxLayout;
+        auto* head = new QLabel(title);
+        head->setObjectName(title == QLatin1String("Tarjotinikoni") ? QStringLiteral("HeaderProgram")
+                                                                    : QStringLiteral("HeaderPanel"));
+        head->setToolTip(hint);
+        head->setAlignment(Qt::AlignCenter);
+        head->setMargin(3);
+        // A gradient header per column, navy to blue.
+        head->setStyleSheet(QStringLiteral("color: white; font-weight: bold; background: qlineargradient(x1:0, y1:0, "
+                                           "x2:1, y2:0, stop:0 #000080, stop:1 #4040ff);"));
+        v->addWidget(head);
+        auto* list = new QWidget;
+        auto* l = new QVBoxLayout(list);
+        l->setContentsMargins(2, 2, 2, 2);
+        l->setSpacing(0);
+        for (const MenuBox& m : boxes) {
+            auto* box = new QCheckBox(QString::fromUtf8(m.caption), list);
+            box->setObjectName(QString::fromLatin1(m.name));
+            box->setProperty("item", QString::fromLatin1(m.item));
+            box->setToolTip(hint);
+            box->setChecked(m.checked);
+            connect(box, &QCheckBox::toggled, this, [this, box] { MenuCheckBoxClick(box); });
+            l->addWidget(box);
+            m_menuBoxes << box;
+        }
+        l->addStretch(1);
+        v->addWidget(scrolling(list), 1);
+        columns->addLayout(v, 1);
+    };
+    column(QStringLiteral("Tarjotinikoni"),
+           QStringLiteral("Windowsin tehtäväpalkin tarjotinosassa olevasta käsi-ikonista hiiren oikealla painikkeella "
+                          "avautuva valikko"),
+           kProgramBoxes);
+    column(QStringLiteral("Käyttöpaneeli"),
+           QStringLiteral("Käyttöpaneelista hiiren oikealla painikkeella avautuva valikko"), kPanelBoxes);
+    outer->addLayout(columns, 1);
+    return page;
+}
