@@ -201,7 +201,7 @@ int list(TBackupFile& engine, const Options& o) {
         return 1;
     say(stdout, QStringLiteral("Title: ") + title);
     say(stdout, QStringLiteral("Files: %1").arg(engine.FileCount()));
-    if (engine.TotalSize() >= kSaturatedTotal)
+    if (engine.TotalSize() == kSaturatedTotal)
         say(stdout, QStringLiteral("Total size: over %1 bytes").arg(kSaturatedTotal));
     else
         say(stdout, QStringLiteral("Total size: %1 bytes").arg(engine.TotalSize()));

@@ -151,7 +151,7 @@ void TForm2::FileListBox1Click() {
         Edit1->clear();
         return;
     }
-    if (info.TotalSize() >= arkivo::backup::kSaturatedTotal) {
+    if (info.TotalSize() == arkivo::backup::kSaturatedTotal) {
         // Beyond what the header holds, and no list to add it up from.
         Edit1->setText(QStringLiteral("%1 tiedosto, yli 2 Gt yhteensä").arg(info.FileCount()));
     } else {

@@ -336,4 +336,26 @@ TEST_F(BackupDialog, CloseDuringARunNeverDeletesTheDialog) {
     EXPECT_TRUE(form.isNull());
 }
 
+// Beyond 2 GiB the header's total stops; the list gives the real one, and
+// without a list the summary says "yli 2 Gt".
+TEST_F(BackupDialog, SummaryBeyondTwoGibibytes) {
+    for (const bool withList : {true, false}) {
+        layout::Writer w;
+        w.header("Iso", 0x7fffffff, 1);
+        if (withList) {
+            w.recordStart("FILE:LIST", kDos20240506);
+            w.segmentStart();
+            w.storedBlock("/d/iso.img\t" + std::to_string(kDos20240506) + "=3000000000\r\n");
+            w.segmentEnd();
+        }
+        w.end();
+        layout::writeFile(spath(withList ? "lista.var" : "ilman.var"), w.out);
+    }
+    TForm2 form;
+    chooseArchive(form, "lista.var");
+    EXPECT_EQ(form.Edit1->text(), "1 tiedosto, 2929688 KB yhteensä");
+    chooseArchive(form, "ilman.var");
+    EXPECT_EQ(form.Edit1->text(), "1 tiedosto, yli 2 Gt yhteensä");
+}
+
 } // namespace
