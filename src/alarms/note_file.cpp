@@ -2,6 +2,7 @@
 
 #include "common/finnish_format.h"
 #include "common/rich_text.h"
+#include "common/windows_text.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -27,14 +28,7 @@ NoteResult loadNote(const QString& path, QTextDocument* document) {
     }
     if (data.contains('\0'))
         return {false, QStringLiteral("Tiedosto \"%1\" ei ole rtf- eikä tekstitiedosto.").arg(path)};
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(data);
-    if (utf8.hasError()) {
-        QStringDecoder cp1252("windows-1252");
-        text = cp1252.isValid() ? cp1252.decode(data) : QString::fromLatin1(data);
-    }
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
+    QString text = fi::decodeUtf8OrWindowsText(data);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     document->setPlainText(text);
     document->setModified(false);

@@ -163,27 +163,27 @@ QPixmap TForm1::backgroundPicture() const {
 
 void TForm1::showNote1() {
     setHandleNavy();
-    app::showTool(m_tools.note1);
+    bringToFront(m_tools.note1);
 }
 
 void TForm1::showNote2() {
     setHandleNavy();
-    app::showTool(m_tools.note2);
+    bringToFront(m_tools.note2);
 }
 
 void TForm1::showAlarmClock() {
     setHandleNavy();
-    app::showTool(m_tools.alarmClock);
+    bringToFront(m_tools.alarmClock);
 }
 
 void TForm1::showCalendar() {
     setHandleNavy();
-    app::showTool(m_tools.calendar);
+    bringToFront(m_tools.calendar);
 }
 
 void TForm1::showTape() {
     setHandleNavy();
-    app::showTool(m_tools.tape);
+    bringToFront(m_tools.tape);
 }
 
 void TForm1::openEuro() {
@@ -200,13 +200,13 @@ void TForm1::openFuel() {
 
 void TForm1::showTimeCheck() {
     setHandleNavy();
-    app::showTool(m_tools.timeCheck);
+    bringToFront(m_tools.timeCheck);
 }
 
 void TForm1::checkClockNow() {
     // The time window starts its query when it finds this item checked.
     setMarkChecked(PanelMark::CheckClockNow, true);
-    app::showTool(m_tools.timeCheck);
+    bringToFront(m_tools.timeCheck);
 }
 
 void TForm1::openBackup() {
@@ -225,7 +225,7 @@ void TForm1::openAbout() {
 }
 
 void TForm1::showSettings() {
-    app::showTool(m_tools.settings);
+    bringToFront(m_tools.settings);
 }
 
 void TForm1::hidePanel() {
@@ -239,12 +239,7 @@ void TForm1::hidePanel() {
 }
 
 void TForm1::showPanel() {
-    if (isMinimized())
-        showNormal();
-    else
-        show();
-    raise();
-    activateWindow();
+    bringToFront(this);
 }
 
 void TForm1::minimiseApplication() {

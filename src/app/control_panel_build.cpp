@@ -7,6 +7,7 @@
 #include "controls/bevel_frame.h"
 #include "controls/bevel_panel.h"
 #include "controls/clock_label.h"
+#include "controls/hand_picture.h"
 #include "controls/image_box.h"
 #include "controls/popup_menu.h"
 #include "controls/shadow_label.h"
@@ -211,9 +212,10 @@ void TForm1::buildTrayIcons() {
     const QString hint = QStringLiteral("VASEN: Tuo esiin.  OIKEA: Valikko (Alt+Ä).");
     RxTrayIcon1 = new TrayIcon(QStringLiteral("RxTrayIcon1"), app::wavingHandFrames(), 500, hint, false, this);
     // The still hand and the locker's red hand are active at first.
-    RxTrayIcon3 = new TrayIcon(QStringLiteral("RxTrayIcon3"), {QIcon(app::handIcon(0, false))}, 0, hint, true, this);
+    RxTrayIcon3 =
+        new TrayIcon(QStringLiteral("RxTrayIcon3"), {QIcon(controls::handPicture(16, false))}, 0, hint, true, this);
     RxTrayIcon2 =
-        new TrayIcon(QStringLiteral("RxTrayIcon2"), {QIcon(app::handIcon(0, true))}, 0,
+        new TrayIcon(QStringLiteral("RxTrayIcon2"), {QIcon(controls::handPicture(16, true))}, 0,
                      QStringLiteral("VASEN: Näyttö lukittuu heti. (Alt+N). OIKEA: Valikko (Alt+O)."), true, this);
     for (TrayIcon* icon : {RxTrayIcon1, RxTrayIcon3}) {
         connect(icon, &TrayIcon::leftClicked, this, &TForm1::showPanel);

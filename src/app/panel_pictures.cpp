@@ -1,5 +1,7 @@
 #include "app/panel_pictures.h"
 
+#include "controls/hand_picture.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -54,21 +56,6 @@ QPixmap wood() {
             img.setPixel(x, y, qRgb(0xC0 + shade, 0x70 + shade / 2, 0x28 + shade / 3));
         }
     return QPixmap::fromImage(img);
-}
-
-QPainterPath handPath() {
-    // An open hand, palm at the bottom, four fingers and a thumb, in a 16x16 box.
-    QPainterPath path;
-    path.addRoundedRect(QRectF(4, 8, 8, 7), 2, 2);
-    for (int i = 0; i < 4; ++i)
-        path.addRoundedRect(QRectF(4 + i * 2.1, 2 + (i == 0 || i == 3 ? 1.5 : 0), 1.8, 8), 0.9, 0.9);
-    QPainterPath thumb;
-    thumb.addRoundedRect(QRectF(0, 0, 1.8, 6), 0.9, 0.9);
-    QTransform t;
-    t.translate(2.0, 6.5);
-    t.rotate(-35);
-    path.addPath(t.map(thumb));
-    return path.simplified();
 }
 
 } // namespace
@@ -160,21 +147,9 @@ QPixmap indicatorPicture() {
     return pm;
 }
 
-QPixmap handIcon(int dx, bool red) {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(dx, 0);
-    p.setPen(QPen(red ? QColor(0x60, 0, 0) : QColor(0x30, 0x30, 0x30), 0.8));
-    p.setBrush(red ? QColor(0xE0, 0x10, 0x10) : QColor(Qt::white));
-    p.drawPath(handPath());
-    return pm;
-}
-
 QList<QIcon> wavingHandFrames() {
-    return {QIcon(handIcon(0, false)), QIcon(handIcon(1, false)), QIcon(handIcon(0, false)),
-            QIcon(handIcon(-1, false))};
+    return {QIcon(controls::handPicture(16, false, 0)), QIcon(controls::handPicture(16, false, 1)),
+            QIcon(controls::handPicture(16, false, 0)), QIcon(controls::handPicture(16, false, -1))};
 }
 
 } // namespace arkivo::app

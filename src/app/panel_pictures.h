@@ -19,8 +19,6 @@ QPixmap glyph(Glyph which);
 // 9 by 3: dark green with a bright green middle of three pixels.
 QPixmap indicatorPicture();
 
-// A white open hand, 16 by 16, shifted by dx pixels; red for the locker's icon.
-QPixmap handIcon(int dx, bool red);
 // The animated tray icon: centred, one right, centred, one left.
 QList<QIcon> wavingHandFrames();
 

@@ -2,17 +2,6 @@
 
 namespace arkivo::app {
 
-void showTool(QWidget* window) {
-    if (!window)
-        return;
-    if (window->isMinimized())
-        window->showNormal();
-    else
-        window->show();
-    window->raise();
-    window->activateWindow();
-}
-
 void showOnce(QWidget* window, bool modal) {
     if (!window)
         return;

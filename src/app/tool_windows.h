@@ -48,8 +48,6 @@ struct ToolWindows {
     std::function<PanelChoices()> settingsChoices;
 };
 
-// Shows a long-lived window and brings it to the front; nothing when it is missing.
-void showTool(QWidget* window);
 // Shows a window made for one opening: freed when it closes; modal or not.
 void showOnce(QWidget* window, bool modal);
 

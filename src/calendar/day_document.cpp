@@ -1,6 +1,7 @@
 #include "calendar/day_document.h"
 
 #include "calendar/ansi_text.h"
+#include "common/windows_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +31,7 @@ std::optional<QStringList> DayDocument::readLines(const QString& path) {
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return splitTextLines(decodeAnsiText(bytes));
+    return splitTextLines(fi::decodeUtf8OrWindowsText(bytes));
 }
 
 bool DayDocument::writeLines(const QString& path, const QStringList& lines, QString* error) {

@@ -171,12 +171,7 @@ void TKalenteriAlarm::saveStoredValues() {
 }
 
 void TKalenteriAlarm::showOnAlarms() {
-    if (isMinimized())
-        showNormal();
-    else
-        show();
-    raise();
-    activateWindow();
+    bringToFront(this);
     showPage(Page::Alarms);
 }
 

@@ -1,7 +1,7 @@
 #include "calendar/marks_file.h"
 
-#include "calendar/ansi_text.h"
 #include "common/day_number.h"
+#include "common/windows_text.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -67,7 +67,7 @@ MarksReadResult readMarks(const QByteArray& data, controls::PlannerMarks& marks)
         if (n < 0 || !in.has(qint64(n) + kMarkRecordBase - 4))
             return result;
         controls::PlannerMark mark;
-        mark.text = decodeAnsiText(in.bytes(n));
+        mark.text = fi::decodeUtf8OrWindowsText(in.bytes(n));
         mark.color = in.int32();
         in.int32(); // font field
         mark.useColor = in.byte() != 0;

@@ -82,12 +82,7 @@ TMuistuttaja* TMuistuttaja::instance() {
 }
 
 void TMuistuttaja::showPopup() {
-    if (isMinimized())
-        showNormal();
-    else
-        show();
-    raise();
-    activateWindow();
+    bringToFront(this);
 }
 
 void TMuistuttaja::setReminderLayout(bool reminder) {

@@ -1,5 +1,7 @@
 #include "common/rich_text.h"
 
+#include "common/windows_text.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -18,28 +20,6 @@
 namespace arkivo::rtf {
 
 namespace {
-
-// Code page 1252 in the range 0x80..0x9F; the rest of the page is Latin-1.
-constexpr char16_t kCp1252High[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
-                                      0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-
-QChar cp1252ToUnicode(unsigned char byte) {
-    if (byte >= 0x80 && byte < 0xA0)
-        return QChar(kCp1252High[byte - 0x80]);
-    return QChar(byte);
-}
-
-// The cp1252 byte of a character, or -1 when the page has none.
-int unicodeToCp1252(char16_t ch) {
-    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
-        return ch;
-    for (int i = 0; i < 32; ++i)
-        if (kCp1252High[i] == ch && ch != 0xFFFD)
-            return 0x80 + i;
-    return -1;
-}
 
 // ---------------------------------------------------------------- writing
 
@@ -118,7 +98,7 @@ public:
                 } else {
                     // \uN with a cp1252 byte (or '?') for readers without Unicode
                     m_body += "\\u" + QByteArray::number(qint16(ch));
-                    const int b = unicodeToCp1252(ch);
+                    const int b = fi::windowsByte(ch);
                     if (b >= 0)
                         m_body += "\\'" + QByteArray::number(b, 16).rightJustified(2, '0');
                     else
@@ -516,11 +496,7 @@ private:
                     return s;
             }
         }
-        QString s;
-        s.reserve(bytes.size());
-        for (char b : bytes)
-            s += cp1252ToUnicode(static_cast<unsigned char>(b));
-        return s;
+        return fi::decodeWindowsText(bytes);
     }
 
     void flushBytes(GroupState& state) {

@@ -6,27 +6,6 @@
 
 namespace arkivo::locker {
 
-QPixmap redHand(int size) {
-    QPixmap pm(size, size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
-    // Palm and wrist, four raised fingers and the thumb to the left.
-    QPainterPath hand;
-    hand.addRoundedRect(QRectF(9, 14, 15, 14), 4, 4);
-    const double fingers[4][2] = {{9.5, 5}, {13.2, 2}, {16.9, 3}, {20.6, 6}};
-    for (const auto& f : fingers)
-        hand.addRoundedRect(QRectF(f[0], f[1], 3.4, 16), 1.7, 1.7);
-    QPainterPath thumb;
-    thumb.addRoundedRect(QRectF(-1.7, -7, 3.4, 12), 1.7, 1.7);
-    hand = hand.united(QTransform().translate(7, 20).rotate(-40).map(thumb));
-    p.setPen(QPen(QColor(0x60, 0, 0), 1.2));
-    p.setBrush(QColor(0xe0, 0x10, 0x10));
-    p.drawPath(hand.simplified());
-    return pm;
-}
-
 QPixmap logBook(int size) {
     QPixmap pm(size, size);
     pm.fill(Qt::transparent);

@@ -5,8 +5,6 @@
 // The locker's own pictures, drawn at start.
 namespace arkivo::locker {
 
-// The red open hand of the locked screen, `size` pixels square.
-QPixmap redHand(int size);
 // The log icon: a closed book.
 QPixmap logBook(int size);
 // The bottom bar's background: brushed steel, stretched to the bar.

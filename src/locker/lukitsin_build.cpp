@@ -2,6 +2,7 @@
 #include "locker/lukitsin.h"
 
 #include "controls/analog_clock.h"
+#include "controls/hand_picture.h"
 #include "controls/image_box.h"
 #include "controls/scrolling_titles.h"
 #include "controls/shadow_label.h"
@@ -113,7 +114,7 @@ void TLukitsin::build() {
 
 void TLukitsin::buildClockParts() {
     ProImage2 = new ImageBox(QStringLiteral("ProImage2"), RxClock1);
-    ProImage2->setPicture(locker::redHand(32));
+    ProImage2->setPicture(controls::handPicture(32, true));
     ProImage2->setGeometry(10, 10, 32, 32);
     ProImage2->setToolTip(QStringLiteral("Arkivo-Näytönlukitsija on lukinnut näytön ja näppäimistön"));
     ProImage2->setCursor(Qt::PointingHandCursor);
@@ -185,7 +186,7 @@ void TLukitsin::buildBottomBar() {
     ProImage1->setToolTip(QStringLiteral("Avaa Lokikirja"));
     ProImage1->installEventFilter(this);
     ProImage4 = new ImageBox(QStringLiteral("ProImage4"), Panel1);
-    ProImage4->setPicture(locker::redHand(32));
+    ProImage4->setPicture(controls::handPicture(32, true));
     ProImage4->setGeometry(8, 4, 32, 32);
     ProImage4->setToolTip(QStringLiteral("Arkivo-Näytönlukitsija"));
     ProImage4->setCursor(Qt::PointingHandCursor);

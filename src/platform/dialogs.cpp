@@ -45,14 +45,12 @@ QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
 }
 
 void showOk(const QString& text, const QString& title, QMessageBox::Icon icon) {
-    installFinnishQtTranslations();
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parentWindow());
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
 }
 
 Dialogs::Answer ask(const QString& text, const QString& title, bool withCancel) {
-    installFinnishQtTranslations();
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parentWindow());
     QPushButton* yes = box.addButton(QStringLiteral("&Kyllä"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&Ei"), QMessageBox::NoRole);
@@ -131,7 +129,6 @@ void QtDialogs::error(const QString& text) {
 }
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {
-    installFinnishQtTranslations();
     const QColor c = QColorDialog::getColor(initial, parentWindow(), QStringLiteral("Väri"));
     if (!c.isValid())
         return std::nullopt;
@@ -139,7 +136,6 @@ std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {
 }
 
 std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {
-    installFinnishQtTranslations();
     bool ok = false;
     const QFont f = QFontDialog::getFont(&ok, initial, parentWindow(), QStringLiteral("Fontti"));
     if (!ok)
@@ -159,7 +155,6 @@ void setFileDialogFilter(QFileDialog& dialog, const QString& filter) {
 }
 
 QString QtDialogs::openFileName(const QString& title, const QString& dir, const QString& filter) {
-    installFinnishQtTranslations();
     QFileDialog dialog(parentWindow(), title, dir);
     setFileDialogFilter(dialog, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -170,7 +165,6 @@ QString QtDialogs::openFileName(const QString& title, const QString& dir, const 
 
 QString QtDialogs::saveFileName(const QString& title, const QString& dir, const QString& filter,
                                 const QString& defaultSuffix) {
-    installFinnishQtTranslations();
     QFileDialog dialog(parentWindow(), title, dir);
     setFileDialogFilter(dialog, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -183,12 +177,10 @@ QString QtDialogs::saveFileName(const QString& title, const QString& dir, const 
 }
 
 QStringList QtDialogs::openFileNames(const QString& title, const QString& dir, const QString& filter) {
-    installFinnishQtTranslations();
     return QFileDialog::getOpenFileNames(parentWindow(), title, dir, filter);
 }
 
 Dialogs::Answer QtDialogs::askOkCancel(const QString& text, const QString& title) {
-    installFinnishQtTranslations();
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parentWindow());
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QStringLiteral("Peruuta"), QMessageBox::RejectRole);
@@ -199,7 +191,6 @@ Dialogs::Answer QtDialogs::askOkCancel(const QString& text, const QString& title
 }
 
 bool QtDialogs::askRetry(const QString& text, const QString& title) {
-    installFinnishQtTranslations();
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parentWindow());
     QPushButton* abort = box.addButton(QStringLiteral("&Keskeytä"), QMessageBox::RejectRole);
     QPushButton* retry = box.addButton(QStringLiteral("&Yritä uudelleen"), QMessageBox::AcceptRole);
@@ -210,12 +201,10 @@ bool QtDialogs::askRetry(const QString& text, const QString& title) {
 }
 
 QString QtDialogs::chooseFolder(const QString& title, const QString& dir) {
-    installFinnishQtTranslations();
     return QFileDialog::getExistingDirectory(parentWindow(), title, dir);
 }
 
 std::optional<QString> QtDialogs::inputBox(const QString& title, const QString& prompt, const QString& text) {
-    installFinnishQtTranslations();
     QInputDialog dialog(parentWindow());
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
@@ -228,14 +217,12 @@ std::optional<QString> QtDialogs::inputBox(const QString& title, const QString& 
 }
 
 bool QtDialogs::print(QPrinter& printer) {
-    installFinnishQtTranslations();
     QPrintDialog dialog(&printer, parentWindow());
     dialog.setWindowTitle(QStringLiteral("Tulosta"));
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtDialogs::pageSetup(QPrinter& printer) {
-    installFinnishQtTranslations();
     QPageSetupDialog dialog(&printer, parentWindow());
     dialog.setWindowTitle(QStringLiteral("Sivun asetukset"));
     return dialog.exec() == QDialog::Accepted;

@@ -96,8 +96,8 @@ void setFileDialogFilter(QFileDialog& dialog, const QString& filter);
 QString informationCaption();
 
 // Qt's own texts (colour, font, file and print dialogs, date pickers and
-// calendars) in Finnish, whatever the machine's locale. main() calls it at
-// start; the dialogs call it too. Needs an application.
+// calendars) in Finnish, whatever the machine's locale. main() calls it once,
+// right after making the application, before any dialog can open.
 void installFinnishQtTranslations();
 
 } // namespace arkivo::platform

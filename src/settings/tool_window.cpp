@@ -79,6 +79,17 @@ bool isMinimiseOrRestore(const QEvent* event) {
     return event->spontaneous();
 }
 
+void bringToFront(QWidget* window) {
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void installProgramHints() {
     QPalette tips = QToolTip::palette();
     tips.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0x80)); // $80FFFF

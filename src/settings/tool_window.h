@@ -16,11 +16,11 @@ namespace arkivo {
 struct ToolWindowSetup {
     // F1's help keyword ("Herätyskello" ...); `helpNow`, when set, gives it
     // instead for windows whose topic follows the page shown.
-    QString help;
-    std::function<QString()> helpNow;
+    QString help{};
+    std::function<QString()> helpNow{};
     // Takes the control panel's background picture at each show (the top
     // strips of the alarm clock, the notes, the tape and the calendar).
-    std::function<void(const QPixmap&)> picture;
+    std::function<void(const QPixmap&)> picture{};
     // First place at the centre of the primary screen's work area.
     bool centre = true;
 };
@@ -40,6 +40,10 @@ void attachToolWindow(QWidget* window, ToolWindowSetup setup);
 // minimised or minimised (it sends them as spontaneous events), false for a
 // show that makes a hidden window visible and for a hide.
 bool isMinimiseOrRestore(const QEvent* event);
+
+// Shows the window in front and active: restored when minimised, shown when
+// hidden. Every "open this tool" command goes through it.
+void bringToFront(QWidget* window);
 
 // The program's hints: light yellow, and each shown for 5 seconds unless a
 // widget sets its own duration. Installed once, by the control panel.

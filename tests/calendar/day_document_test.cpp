@@ -1,5 +1,6 @@
 #include "calendar/ansi_text.h"
 #include "calendar/day_document.h"
+#include "common/windows_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,10 +25,12 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 }
 
 TEST(AnsiText, Utf8OrElseWindows1252) {
-    EXPECT_EQ(decodeAnsiText(QByteArray("P\xC3\xA4iv\xC3\xA4 \xE2\x82\xAC")), QStringLiteral("Päivä €"));
-    EXPECT_EQ(decodeAnsiText(QByteArray("\xEF\xBB\xBFok")), QStringLiteral("ok"));
+    EXPECT_EQ(arkivo::fi::decodeUtf8OrWindowsText(QByteArray("P\xC3\xA4iv\xC3\xA4 \xE2\x82\xAC")),
+              QStringLiteral("Päivä €"));
+    EXPECT_EQ(arkivo::fi::decodeUtf8OrWindowsText(QByteArray("\xEF\xBB\xBFok")), QStringLiteral("ok"));
     // Made on Windows: ä is E4, ö F6, € 80, and none of them is valid UTF-8 here.
-    EXPECT_EQ(decodeAnsiText(QByteArray("P\xE4iv\xE4 \xF6ljy \x80 \x96")), QStringLiteral("Päivä öljy € –"));
+    EXPECT_EQ(arkivo::fi::decodeUtf8OrWindowsText(QByteArray("P\xE4iv\xE4 \xF6ljy \x80 \x96")),
+              QStringLiteral("Päivä öljy € –"));
 }
 
 TEST(AnsiText, LinesSplitAndJoinWithCrLf) {

@@ -76,8 +76,9 @@ TEST_F(DiaryTest, KeysMoveTheDateAndChangePages) {
         key(p.key);
         EXPECT_EQ(window->pages()->currentIndex(), p.page);
         EXPECT_EQ(window->pages()->tabText(p.page), QString::fromUtf8(p.caption));
-        if (p.page != 1)
+        if (p.page != 1) {
             EXPECT_EQ(window->pages()->tabText(1), QStringLiteral("Viikko  F3"));
+        }
     }
     key(Qt::Key_F6);
     key(Qt::Key_F1);
@@ -139,8 +140,9 @@ TEST_F(DiaryTest, UnwritableDayFileIsToldOnceAndTheTextStays) {
     key(Qt::Key_End, Qt::ControlModifier);
     key(Qt::Key_C);
     QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (enforced)
+    if (enforced) {
         EXPECT_EQ(services.dialogs.messages().size(), 2);
+    }
     key(Qt::Key_D);
     EXPECT_EQ(bytes(dayFile("20020525")), QByteArray("vanhacd\r\n"));
 }
