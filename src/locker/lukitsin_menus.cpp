@@ -3,6 +3,7 @@
 
 #include "controls/analog_clock.h"
 #include "controls/mark_action.h"
+#include "controls/popup_menu.h"
 #include "locker/telefon.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
@@ -16,10 +17,10 @@ using controls::MarkAction;
 
 namespace {
 
+// A 35-pixel margin shading from `base` with "Arkivo" upward in bold 20-point Arial.
 QMenu* marginMenu(const QString& name, const QColor& base, QWidget* parent) {
-    auto* menu = new QMenu(parent);
-    menu->setObjectName(name);
-    Q_UNUSED(base);
+    auto* menu = new controls::PopupMenu(name, parent);
+    menu->setPaintedMargin(35, base, 20);
     return menu;
 }
 
