@@ -1,6 +1,7 @@
 #include "platform/registry_store.h"
 
 #include "common/finnish_format.h"
+#include "platform/autostart_entry.h"
 #include "platform/registry_text.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,6 @@ namespace arkivo::platform {
 namespace {
 
 const QString kRunKey = QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\Run");
-const QString kAutostartFile = QStringLiteral("arkivo.desktop");
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -31,41 +31,6 @@ QStringList splitPath(const QString& key) {
 
 bool isRunKey(const QString& key) {
     return splitPath(key).join(QLatin1Char('\\')).compare(kRunKey, Qt::CaseInsensitive) == 0;
-}
-
-// Desktop-entry string values escape the backslash and control characters.
-QString desktopEscape(const QString& text) {
-    QString out;
-    for (QChar c : text) {
-        if (c == QLatin1Char('\\'))
-            out += QStringLiteral("\\\\");
-        else if (c == QLatin1Char('\n'))
-            out += QStringLiteral("\\n");
-        else if (c == QLatin1Char('\t'))
-            out += QStringLiteral("\\t");
-        else if (c == QLatin1Char('\r'))
-            out += QStringLiteral("\\r");
-        else
-            out += c;
-    }
-    return out;
-}
-
-QString desktopUnescape(const QString& text) {
-    QString out;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('\\') && i + 1 < text.size()) {
-            const QChar n = text[++i];
-            out += n == QLatin1Char('n')   ? QChar(QLatin1Char('\n'))
-                   : n == QLatin1Char('t') ? QChar(QLatin1Char('\t'))
-                   : n == QLatin1Char('r') ? QChar(QLatin1Char('\r'))
-                   : n == QLatin1Char('s') ? QChar(QLatin1Char(' '))
-                                           : n;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
 }
 
 // UTF-8 as written here, or UTF-16 with a byte-order mark as regedit exports.
@@ -136,7 +101,7 @@ void applyChange(registry_text::Key& root, const TreeChange& c) {
 
 struct RegistryStore::Impl {
     QString filePath;
-    QString autostartDir;
+    AutostartEntry autostart;
     bool autostartMapped = false;
     registry_text::Key root;
     bool dirty = false;
@@ -154,50 +119,6 @@ struct RegistryStore::Impl {
     }
 
     bool mapsRunKey(const QString& key) const { return autostartMapped && isRunKey(key); }
-    QString autostartPath() const { return QDir(autostartDir).filePath(kAutostartFile); }
-
-    // The autostart entry as (value name, value text); nothing when there is none.
-    std::optional<std::pair<QString, QString>> readAutostart() const {
-        QFile file(autostartPath());
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            return std::nullopt;
-        QString name = QStringLiteral("EditReg_Text"), exec, value;
-        bool haveValue = false;
-        for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("Exec=")))
-                exec = desktopUnescape(line.mid(5));
-            else if (line.startsWith(QLatin1String("X-Arkivo-RunValue=")))
-                name = desktopUnescape(line.mid(18));
-            else if (line.startsWith(QLatin1String("X-Arkivo-Value="))) {
-                value = desktopUnescape(line.mid(15));
-                haveValue = true;
-            }
-        }
-        return std::make_pair(name, haveValue ? value : exec);
-    }
-
-    bool writeAutostart(const QString& name, const QString& text) const {
-        if (!QDir().mkpath(autostartDir))
-            return false;
-        // A program path with blanks is quoted so that the desktop starts it as one word.
-        QString exec = text.trimmed();
-        if (exec.contains(QLatin1Char(' ')) && !exec.startsWith(QLatin1Char('"')) && QFileInfo(exec).isFile())
-            exec = QLatin1Char('"') + exec + QLatin1Char('"');
-        const QString content = QStringLiteral("[Desktop Entry]\n"
-                                               "Type=Application\n"
-                                               "Name=Arkivo\n"
-                                               "Comment=Arkivo-työkalut käynnistyvät kirjauduttaessa\n"
-                                               "Exec=%1\n"
-                                               "X-GNOME-Autostart-enabled=true\n"
-                                               "X-Arkivo-RunValue=%2\n"
-                                               "X-Arkivo-Value=%3\n")
-                                    .arg(desktopEscape(exec), desktopEscape(name), desktopEscape(text));
-        QSaveFile file(autostartPath());
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
-        file.write(content.toUtf8());
-        return file.commit();
-    }
 
     void changed(RegistryStore* store) {
         dirty = true;
@@ -211,10 +132,7 @@ RegistryStore::RegistryStore() : d(std::make_unique<Impl>()) {}
 RegistryStore::RegistryStore(const QString& filePath) : d(std::make_unique<Impl>()) {
     d->filePath = filePath;
     d->autostartMapped = true;
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty())
-        config = QDir::homePath() + QStringLiteral("/.config");
-    d->autostartDir = config + QStringLiteral("/autostart");
+    d->autostart.dir = AutostartEntry::defaultDir();
     if (auto* app = QCoreApplication::instance())
         QObject::connect(app, &QCoreApplication::aboutToQuit, &d->context, [this] {
             if (d->dirty)
@@ -257,13 +175,13 @@ RegistryStore::LoadResult RegistryStore::load() {
     result.ok = false;
     if (QFile::rename(d->filePath, aside)) {
         result.setAsidePath = aside;
-        result.message = QStringLiteral("Asetustiedosto %1 oli vioittunut (%2). Se siirrettiin nimelle %3, ja "
-                                        "Arkivo aloittaa oletusasetuksin.")
-                             .arg(QDir::toNativeSeparators(d->filePath), error, QDir::toNativeSeparators(aside));
+        result.error = QStringLiteral("Asetustiedosto %1 oli vioittunut (%2). Se siirrettiin nimelle %3, ja "
+                                      "Arkivo aloittaa oletusasetuksin.")
+                           .arg(QDir::toNativeSeparators(d->filePath), error, QDir::toNativeSeparators(aside));
     } else {
-        result.message = QStringLiteral("Asetustiedostoa %1 ei voitu lukea (%2), eikä sitä voitu siirtää sivuun. "
-                                        "Arkivo aloittaa oletusasetuksin.")
-                             .arg(QDir::toNativeSeparators(d->filePath), error);
+        result.error = QStringLiteral("Asetustiedostoa %1 ei voitu lukea (%2), eikä sitä voitu siirtää sivuun. "
+                                      "Arkivo aloittaa oletusasetuksin.")
+                           .arg(QDir::toNativeSeparators(d->filePath), error);
     }
     d->root = registry_text::Key();
     return result;
@@ -328,14 +246,14 @@ QString RegistryStore::filePath() const {
 }
 
 bool RegistryStore::keyExists(const QString& key) const {
-    if (d->mapsRunKey(key) && d->readAutostart())
+    if (d->mapsRunKey(key) && d->autostart.read())
         return true;
     return d->find(key) != nullptr;
 }
 
 std::optional<QString> RegistryStore::value(const QString& key, const QString& name) const {
     if (d->mapsRunKey(key)) {
-        const auto entry = d->readAutostart();
+        const auto entry = d->autostart.read();
         if (entry && entry->first.compare(name, Qt::CaseInsensitive) == 0)
             return entry->second;
         return std::nullopt;
@@ -351,7 +269,7 @@ std::optional<QString> RegistryStore::value(const QString& key, const QString& n
 
 void RegistryStore::setValue(const QString& key, const QString& name, const QString& text) {
     if (d->mapsRunKey(key)) {
-        d->writeAutostart(name, text);
+        d->autostart.write(name, text);
         return;
     }
     registry_text::Key& k = d->make(key);
@@ -364,10 +282,10 @@ void RegistryStore::setValue(const QString& key, const QString& name, const QStr
 
 bool RegistryStore::deleteValue(const QString& key, const QString& name) {
     if (d->mapsRunKey(key)) {
-        const auto entry = d->readAutostart();
+        const auto entry = d->autostart.read();
         if (!entry || entry->first.compare(name, Qt::CaseInsensitive) != 0)
             return false;
-        return QFile::remove(d->autostartPath());
+        return d->autostart.remove();
     }
     registry_text::Key* k = d->find(key);
     if (!k || !k->removeValue(name))
@@ -381,8 +299,8 @@ bool RegistryStore::deleteKey(const QString& key) {
     if (parts.isEmpty())
         return false;
     bool removed = false;
-    if (d->mapsRunKey(key) && d->readAutostart())
-        removed = QFile::remove(d->autostartPath());
+    if (d->mapsRunKey(key) && d->autostart.read())
+        removed = d->autostart.remove();
     registry_text::Key* parent = d->find(QStringList(parts.mid(0, parts.size() - 1)).join(QLatin1Char('\\')));
     if (parent && parent->removeChild(parts.last())) {
         d->record(this, {TreeChange::Kind::DeleteKey, key, {}, {}});
@@ -393,7 +311,7 @@ bool RegistryStore::deleteKey(const QString& key) {
 
 void RegistryStore::clearKey(const QString& key) {
     if (d->mapsRunKey(key)) {
-        QFile::remove(d->autostartPath());
+        d->autostart.remove();
         return;
     }
     registry_text::Key& k = d->make(key);
@@ -404,7 +322,7 @@ void RegistryStore::clearKey(const QString& key) {
 
 QStringList RegistryStore::valueNames(const QString& key) const {
     if (d->mapsRunKey(key)) {
-        const auto entry = d->readAutostart();
+        const auto entry = d->autostart.read();
         return entry ? QStringList{entry->first} : QStringList{};
     }
     QStringList names;
@@ -461,7 +379,7 @@ bool RegistryStore::fromText(const QString& text, QString* error) {
 }
 
 void RegistryStore::setAutostartDir(const QString& dir) {
-    d->autostartDir = dir;
+    d->autostart.dir = dir;
     d->autostartMapped = true;
 }
 
