@@ -66,16 +66,12 @@ void TKello::stopRinging() {
 }
 
 void TKello::TimerTasaTuntiPieniTimer() {
-    try {
-        m_chimeLabel->setText(alarms::chimeText(platform::clock().now().time()));
-        if (m_chimeLabel->text() != QLatin1String("00"))
-            return;
-        for (int i = 0; i < 4; ++i) {
-            if (i > 0)
-                platform::Delay(100);
-            alarms::defaultBeep();
-        }
-    } catch (const std::exception&) {
+    m_chimeLabel->setText(alarms::chimeText(platform::clock().now().time()));
+    if (m_chimeLabel->text() != QLatin1String("00"))
+        return;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            platform::Delay(100);
         alarms::defaultBeep();
     }
 }

@@ -20,12 +20,8 @@ QAction* addColorItem(QMenu* menu, const QString& caption, const QString& shortc
                       std::function<void(const QColor&)> apply) {
     QAction* action = menu->addAction(itemText(caption, shortcutText));
     QObject::connect(action, &QAction::triggered, menu, [apply] {
-        try {
-            if (const std::optional<QColor> c = platform::dialogs().chooseColor(QColor()))
-                apply(*c);
-        } catch (const std::exception&) {
-            platform::dialogs().message(QStringLiteral("Värivalikon avaaminen epäonnistui"));
-        }
+        if (const std::optional<QColor> c = platform::dialogs().chooseColor(QColor()))
+            apply(*c);
     });
     return action;
 }

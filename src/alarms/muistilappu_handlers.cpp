@@ -93,13 +93,9 @@ void Muistilappu::buildColorTab() {
         m_colorButtons << button;
         const auto apply = rows[i].apply;
         connect(button, &QAbstractButton::clicked, this, [button, apply] {
-            try {
-                if (const std::optional<QColor> c = platform::dialogs().chooseColor(button->color())) {
-                    apply(*c);
-                    button->setColor(*c);
-                }
-            } catch (const std::exception&) {
-                platform::dialogs().message(QStringLiteral("Värivalikon avaaminen epäonnistui"));
+            if (const std::optional<QColor> c = platform::dialogs().chooseColor(button->color())) {
+                apply(*c);
+                button->setColor(*c);
             }
         });
     }

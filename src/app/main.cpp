@@ -97,7 +97,7 @@ int main(int argc, char* argv[]) {
 
     const platform::RegistryStore::LoadResult loaded = registry.load();
     if (!loaded.ok)
-        platform::dialogs().message(loaded.message);
+        platform::dialogs().message(loaded.error);
     platform::installRegistryFlushOnSignals(registry);
 
     app::createWindows();

@@ -42,7 +42,7 @@ public:
 
     struct LoadResult {
         bool ok = true;
-        QString message;      // Finnish text for the one message box, when !ok
+        QString error;        // Finnish text for the one message box, when !ok
         QString setAsidePath; // where a damaged file was moved
     };
     // Reads the file. A missing file is an empty tree. A damaged file is renamed

@@ -12,7 +12,7 @@ class SystemClock {
 public:
     struct Result {
         bool ok = false;
-        QString reason; // Finnish text when !ok
+        QString error; // Finnish text when !ok
     };
     using Done = std::function<void(const Result&)>;
 

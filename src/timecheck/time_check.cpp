@@ -70,7 +70,7 @@ void TimeCheck::onClockSet(const QDateTime& serverUtc, const platform::SystemClo
         const QDateTime serverLocal = serverUtc.toLocalTime();
         emit logged(QStringLiteral("   Palvelimen aika: ") + fi::shortDate(serverLocal.date()) + QLatin1Char(' ') +
                     fi::longTime(serverLocal.time()));
-        emit logged(QStringLiteral("   Kelloa ei voitu asettaa: ") + result.reason);
+        emit logged(QStringLiteral("   Kelloa ei voitu asettaa: ") + result.error);
         m_stamps.line = QStringLiteral(" Kellonaikaa ei korjattu, ero:") + difference;
     }
     emit logged(m_stamps.line);

@@ -177,7 +177,7 @@ TEST_F(RegistryFile, DamagedFileIsSetAsideWithOneMessage) {
     RegistryStore store(path());
     const RegistryStore::LoadResult result = store.load();
     EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.message.contains(QStringLiteral("oletusasetuksin")));
+    EXPECT_TRUE(result.error.contains(QStringLiteral("oletusasetuksin")));
     EXPECT_TRUE(result.setAsidePath.startsWith(path() + QStringLiteral(".vioittunut-")));
     EXPECT_FALSE(QFile::exists(path()));
     EXPECT_TRUE(readAll(result.setAsidePath).endsWith(QStringLiteral("\"rikki")));
