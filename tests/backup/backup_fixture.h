@@ -17,11 +17,6 @@
 #include <random>
 #include <string>
 
-// Readable failure output for Qt strings.
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace backup_test {
 
 inline std::string randomBytes(size_t n, unsigned seed = 1) {

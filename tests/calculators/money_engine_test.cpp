@@ -2,6 +2,8 @@
 #include "calculators/fuel_sums.h"
 #include "calculators/money_string.h"
 
+#include "test_names.h"
+
 #include <gtest/gtest.h>
 
 using namespace arkivo::calculators;
@@ -42,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 "yhdeksänsataayhdeksänkymmentäyhdeksän markkaa"},
                       WordsCase{"1000000000", false, "Tekstinä ei voi näyttää yli miljardin kokoisia lukuja"},
                       WordsCase{"0", false, ""}, WordsCase{"0.004", false, ""}, WordsCase{"-5.50", false, ""},
-                      WordsCase{"-0.50", true, ""}));
+                      WordsCase{"-0.50", true, ""}),
+    [](const auto& info) {
+        return arkivo::test::testName(info.param.input) + (info.param.euro ? "_euro" : "_markka");
+    });
 
 TEST(TMoneyString, EnglishTablesAndUnitForms) {
     TMoneyString words;
@@ -123,12 +128,6 @@ INSTANTIATE_TEST_SUITE_P(
                       // The decimal separator is the comma: "1.500" is no number, not 1,5.
                       FuelCase{"full stop", {"400", "1.500"}, false, "\"1.500\" ei ole kelvollinen luku"},
                       FuelCase{"zero distance", {"0", "30"}, false, "Jako nollalla"}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    arkivo::test::ByName());
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "calculators/tape_engine.h"
 
+#include "test_names.h"
+
 #include <gtest/gtest.h>
 
 using arkivo::calculators::TapeEngine;
@@ -129,13 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"division by zero", "5/0=", {line("5,00  ÷"), line("0,00  ÷")}, "Virhe", nullptr},
         Case{"percent division by zero", "5/0%", {line("5,00  ÷"), line("0,00 %÷")}, "Virhe", nullptr},
         Case{"the next value replaces the error", "5/0=3", {line("5,00  ÷"), line("0,00  ÷")}, "3,00 ", nullptr}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    arkivo::test::ByName());
 
 TEST(TapeEngine, DivisionByZeroZeroesTheAccumulator) {
     TapeEngine engine;

@@ -1,5 +1,7 @@
 #include "common/finnish_format.h"
 
+#include "test_names.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -35,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"hh:mm d.m.", "09:05 5.4."}, FormatCase{"t tt", "9:05 9:05:07"},
                     FormatCase{"zzz", "042"}, FormatCase{"DD.MM.YYYY", "05.04.2026"},
                     FormatCase{"dd/mm/yy", "05.04.26"}, FormatCase{"\"Tänään\" d 'dd' \"x", "Tänään 5 dd x"},
-                    FormatCase{"dddd'na' d. mmmm'ta'", "sunnuntaina 5. huhtikuuta"}));
+                    FormatCase{"dddd'na' d. mmmm'ta'", "sunnuntaina 5. huhtikuuta"}),
+    [](const auto& info) { return arkivo::test::testName(info.param.format); });
 
 TEST(FinnishNames, DaysMonthsAndOutOfRange) {
     EXPECT_EQ(fi::dayName(1), QStringLiteral("maanantai"));

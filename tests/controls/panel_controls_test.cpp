@@ -10,6 +10,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimerEvent>
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,8 @@ TEST(Timer, OnWholeSecondsTicksJustAfterEachSecondAndStaysOn) {
     timer.setEnabled(true);
     EXPECT_LE(timer.remainingTime(), 15);
     services.clock.set(QDateTime(QDate(2026, 12, 11), QTime(13, 0, 0, 4)));
-    QTest::qWait(60);
+    QTimerEvent tick(timer.timerId()); // the tick, as the event loop delivers it, without waiting for it
+    QCoreApplication::sendEvent(&timer, &tick);
     EXPECT_EQ(ticks, 1);
     EXPECT_GT(timer.remainingTime(), 900);
     EXPECT_TRUE(activeInHandler) << "a handler may switch it off, so it is on again before handlers run";

@@ -3,6 +3,8 @@
 
 #include "fakes.h"
 
+#include "test_names.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, PlayToneTable,
                                            ToneCase{"9xTooLow", false, 19, 10, kLow20, {}},
                                            ToneCase{"9xHigh", false, 20000, 10, nullptr, {{kOn, 59}, {kOff, 0}}},
                                            ToneCase{"9xUntilStopped", false, 440, -1, nullptr, {{kOn, 2711}}}),
-                         [](const ::testing::TestParamInfo<ToneCase>& info) { return std::string(info.param.name); });
+                         test::ByName());
 
 TEST(KaiutinTest, StopToneByFamily) {
     test::TestServices services;
@@ -100,6 +102,6 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SignalTable,
                                            SignalCase{"Low", 2, true, {{40, 500}}},
                                            SignalCase{"LowOn9x", 2, false, {{kOn, 29829}, {kOff, 0}}},
                                            SignalCase{"KindThree", 3, true, {}}, SignalCase{"Negative", -1, true, {}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::ByName());
 
 } // namespace

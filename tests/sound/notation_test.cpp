@@ -3,6 +3,8 @@
 
 #include "fakes.h"
 
+#include "test_names.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -88,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayCase{"OctaveCarriesOver", {"O7MLB1"}, "N4C", {{2093, 224}, {0, 32}}, 7, 4},
                       PlayCase{"DefaultLengthCarriesOver", {"O5N8"}, "C", {{523, 112}, {0, 16}}, 5, 8},
                       PlayCase{"OctaveWithoutDigits", {"O5N4"}, "OC", {{523, 224}, {0, 32}}, 5, 4}),
-    [](const ::testing::TestParamInfo<PlayCase>& info) { return std::string(info.param.name); });
+    test::ByName());
 
 struct ErrorCase {
     const char* name;
@@ -138,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Tunes, ErrorTable,
                                            ErrorCase{"RestLengthZero", "T0", true, kNotation, false, {}},
                                            ErrorCase{"LowOctaveOnNT", "O1C", true, kLow37, true, {}},
                                            ErrorCase{"LowSharpOnNT", "O1C#", true, kLow37, true, {}}),
-                         [](const ::testing::TestParamInfo<ErrorCase>& info) { return std::string(info.param.name); });
+                         test::ByName());
 
 TEST_F(NotationTest, LowOctavePlaysOnThe9xFamily) {
     services.tone.setNTFamily(false);

@@ -2,6 +2,8 @@
 
 #include "fakes.h"
 
+#include "test_names.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GetCase{"Half", true, 0x00008000, 500}, GetCase{"LouderWins", true, 0x0021FFFF, 1000},
                       GetCase{"RoundsUp", true, 0x00210000, 1}, GetCase{"RoundsDown", true, 0x00000020, 0},
                       GetCase{"Silent", true, 0, 0}, GetCase{"NoMixer", false, 0xFFFFFFFF, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::ByName());
 
 struct SetCase {
     const char* name;
@@ -60,6 +62,6 @@ INSTANTIATE_TEST_SUITE_P(Volumes, SetWaveVolumeTable,
                                            SetCase{"AboveFull", true, 1001, false, 0x12345678},
                                            SetCase{"Negative", true, -1, false, 0x12345678},
                                            SetCase{"NoMixer", false, 500, false, 0x12345678}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::ByName());
 
 } // namespace

@@ -13,11 +13,6 @@
 #include <functional>
 #include <ostream>
 
-// Readable QString values in test failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace arkivo::test {
 
 class LoopbackTimeServer {
