@@ -13,12 +13,12 @@
 
 namespace arkivo::alarms {
 
-void ringAlarm(const QString& title, const QColor& color) {
+void ringAlarm(const QString& title, quint32 rgb) {
     TPiip* piip = TPiip::instance();
     TKello* kello = TKello::instance();
     if (!piip || !kello)
         throw std::runtime_error("Hälytysikkunaa ei ole vielä luotu.");
-    piip->showAlarm(title, color);
+    piip->showAlarm(title, QColor::fromRgb(rgb));
     kello->Timer1->setEnabled(true);
 }
 

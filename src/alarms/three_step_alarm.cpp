@@ -22,17 +22,17 @@ const char* const ThreeStepAlarm::kPathValues[kForms] = {"SoundFileName", "TextF
 AlarmOwner AlarmOwner::alarmClock() {
     // Red again after a note's blue or maroon title.
     return {QStringLiteral("Software\\Arkivo\\Kello"), QStringLiteral("Hälytys päällä"), 5,
-            QStringLiteral("HERÄTYSKELLO"), QColor(Qt::red)};
+            QStringLiteral("HERÄTYSKELLO"), 0xFF0000};
 }
 
 AlarmOwner AlarmOwner::note1() {
     return {QStringLiteral("Software\\Arkivo\\Muistilaput\\KelloML1"), QStringLiteral("Hälytys päällä1"), 3,
-            QStringLiteral("MUISTILAPPU 1"), QColor(Qt::blue)};
+            QStringLiteral("MUISTILAPPU 1"), 0x0000FF};
 }
 
 AlarmOwner AlarmOwner::note2() {
     return {QStringLiteral("Software\\Arkivo\\Muistilaput2\\KelloML2"), QStringLiteral("Hälytys päällä2"), 4,
-            QStringLiteral("MUISTILAPPU 2"), QColor(0x80, 0, 0)};
+            QStringLiteral("MUISTILAPPU 2"), 0x800000};
 }
 
 ThreeStepAlarm::ThreeStepAlarm(AlarmOwner owner, AlarmHost host, QObject* parent)
@@ -161,7 +161,7 @@ void ThreeStepAlarm::ringForm3() {
             platform::shell().open(m_paths.at(2));
         if (!m_host.ring)
             throw std::runtime_error("no alarm pop-up");
-        m_host.ring(m_owner.popupTitle, m_owner.titleColor);
+        m_host.ring(m_owner.popupTitle, m_owner.titleRgb);
     } catch (...) {
         if (m_host.beep)
             m_host.beep();

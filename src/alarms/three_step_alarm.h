@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -18,7 +17,7 @@ struct AlarmOwner {
     QString switchValue; // subkey and value name of the switch
     int indicator = 5;   // the control panel's alarm indicator (Image3/4/5)
     QString popupTitle;
-    QColor titleColor; // invalid: the pop-up keeps its colour
+    quint32 titleRgb = 0; // the pop-up title's colour, 0xRRGGBB
 
     static AlarmOwner alarmClock();
     static AlarmOwner note1();
@@ -29,7 +28,7 @@ struct AlarmOwner {
 struct AlarmHost {
     // Shows the alarm pop-up with the title (and colour) and starts the
     // repeating tune. Throws when the pop-up does not exist yet.
-    std::function<void(const QString& title, const QColor& color)> ring;
+    std::function<void(const QString& title, quint32 rgb)> ring;
     // The system's default beep.
     std::function<void()> beep;
     // Shows or hides the control panel's indicator.

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-class QFileDialog;
+// Colours, fonts and printers are complete only where a window uses them: the
+// interface itself is Qt Core, so engines may report through it.
+class QColor;
+class QFont;
 class QPrinter;
-class QPageLayout;
-class QWidget;
 
 namespace arkivo::platform {
 
@@ -64,40 +63,5 @@ public:
     virtual bool pageSetup(QPrinter& printer) = 0;
 };
 
-// The Qt implementation; parent windows are the active window.
-class QtDialogs final : public Dialogs {
-public:
-    void message(const QString& text, const QString& title, Icon icon) override;
-    Answer askYesNoCancel(const QString& text, const QString& title) override;
-    Answer askYesNo(const QString& text, const QString& title) override;
-    void information(const QString& body) override;
-    void error(const QString& text) override;
-    std::optional<QColor> chooseColor(const QColor& initial) override;
-    std::optional<QFont> chooseFont(const QFont& initial) override;
-    QString openFileName(const QString& title, const QString& dir, const QString& filter) override;
-    QString saveFileName(const QString& title, const QString& dir, const QString& filter,
-                         const QString& defaultSuffix) override;
-    QString chooseFolder(const QString& title, const QString& dir) override;
-    QStringList openFileNames(const QString& title, const QString& dir, const QString& filter) override;
-    Answer askOkCancel(const QString& text, const QString& title) override;
-    bool askRetry(const QString& text, const QString& title) override;
-    std::optional<QString> inputBox(const QString& title, const QString& prompt, const QString& text) override;
-    bool print(QPrinter& printer) override;
-    bool pageSetup(QPrinter& printer) override;
-};
-
-// Puts a filter in Qt form into a file dialog. An entry may carry two
-// pattern lists, "Kuvaus (*.a, *.b) (*.a *.b)": the first is text to show,
-// the last the blank-separated patterns to filter on. When every entry is
-// written so, the dialog shows the text without the patterns.
-void setFileDialogFilter(QFileDialog& dialog, const QString& filter);
-
-// The caption of the information dialog for today (through the clock).
-QString informationCaption();
-
-// Qt's own texts (colour, font, file and print dialogs, date pickers and
-// calendars) in Finnish, whatever the machine's locale. main() calls it once,
-// right after making the application, before any dialog can open.
-void installFinnishQtTranslations();
 
 } // namespace arkivo::platform

@@ -1,7 +1,5 @@
 #include "tetris/board.h"
 
-#include "platform/dialogs.h"
-#include "platform/services.h"
 #include "tetris/random_source.h"
 
 namespace arkivo::tetris {
@@ -356,9 +354,9 @@ void Board::notifyNext() {
         nextChanged();
 }
 
-void Board::report(const QString& text) {
-    if (platform::services().dialogs)
-        platform::dialogs().message(text);
+void Board::report(const QString& text) const {
+    if (refused)
+        refused(text);
 }
 
 } // namespace arkivo::tetris

@@ -15,8 +15,8 @@
 // It keeps no score and runs no timer: the game window calls step() and keeps
 // score from what the operations return. It draws nothing either; TTETRIS paints
 // it and is told through `changed` / `nextChanged` when something shown changed.
-// Out-of-range values given to its setters and operations are refused with an
-// English message through the dialogs service, and change nothing.
+// Out-of-range values given to its setters and operations change nothing and are
+// reported with an English message through `refused`.
 
 namespace arkivo::tetris {
 
@@ -83,6 +83,8 @@ public:
     // Called after each change of the board or the falling piece, and of the next piece.
     std::function<void()> changed;
     std::function<void()> nextChanged;
+    // Called with the message when a setter or an operation refuses its value.
+    std::function<void(const QString& message)> refused;
 
     static QString rangeMessage() { return QStringLiteral("Value out of range..."); }
 
@@ -98,7 +100,7 @@ private:
     void emptyBoard();
     void notify();
     void notifyNext();
-    static void report(const QString& text);
+    void report(const QString& text) const;
 
     std::array<std::array<Colour, Columns>, Rows> m_cells{}; // [row][column]
     Buffer m_piece{};

@@ -1,6 +1,8 @@
 #include "tetris/ttetris.h"
 
 #include "common/colors.h"
+#include "platform/dialogs.h"
+#include "platform/services.h"
 #include "tetris/preview_window.h"
 
 #include <QPainter>
@@ -20,6 +22,8 @@ TTETRIS::TTETRIS(QWidget* parent) : QWidget(parent) {
         if (m_preview)
             m_preview->update();
     };
+    // The component shows a refused value as a message, as a property editor would.
+    m_board.refused = [](const QString& message) { arkivo::platform::dialogs().message(message); };
 }
 
 TTETRIS::~TTETRIS() {

@@ -1,4 +1,10 @@
+#ifdef ARKIVO_CORE_TESTS
+#include <QCoreApplication>
+using Application = QCoreApplication;
+#else
 #include <QApplication>
+using Application = QApplication;
+#endif
 
 #include <gtest/gtest.h>
 
@@ -9,14 +15,14 @@ class ApplicationEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         if (!QCoreApplication::instance())
-            m_app = new QApplication(m_argc, m_argv);
+            m_app = new Application(m_argc, m_argv);
     }
 
 private:
     int m_argc = 1;
     char m_name[16] = "alarms_tests";
     char* m_argv[2] = {m_name, nullptr};
-    QApplication* m_app = nullptr;
+    Application* m_app = nullptr;
 };
 
 const auto* const environment = ::testing::AddGlobalTestEnvironment(new ApplicationEnvironment);

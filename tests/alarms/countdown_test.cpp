@@ -1,6 +1,6 @@
 #include "alarms/countdown.h"
 
-#include "fakes.h"
+#include "engine_fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ using arkivo::alarms::Countdown;
 // fire each second: the comparison first (it is started first), then the
 // display. The comparison thus sees the display of the second before.
 struct Page {
-    arkivo::test::TestServices services;
+    arkivo::test::EngineTestServices services;
     int rings = 0;
     bool ringing = false;
     Countdown countdown{[this](bool on) {

@@ -6,7 +6,7 @@
 #include "alarms/three_step_alarm.h"
 #include "controls/calculator_drop_down_edit.h"
 #include "controls/timer.h"
-#include "platform/dialogs.h"
+#include "platform/qt_dialogs.h"
 #include "settings/form_storage.h"
 
 #include "alarm_test_support.h"

@@ -1,7 +1,7 @@
 #include "alarms/three_step_alarm.h"
 
 #include "alarm_test_support.h"
-#include "fakes.h"
+#include "engine_fakes.h"
 
 #include <QCoreApplication>
 
@@ -18,14 +18,14 @@ using arkivo::alarms::ThreeStepAlarm;
 // Records what the alarm does outside itself, in order, as "open:<name>",
 // "ring:<title>", "beep" and "indicator:<n>:<0|1>".
 struct World {
-    arkivo::test::TestServices services;
+    arkivo::test::EngineTestServices services;
     arkivo::test::AlarmFiles files;
     QStringList events;
     bool popupExists = true;
 
     AlarmHost host() {
         AlarmHost h;
-        h.ring = [this](const QString& title, const QColor&) {
+        h.ring = [this](const QString& title, quint32) {
             if (!popupExists)
                 throw std::runtime_error("pop-up not created yet");
             events << QStringLiteral("ring:") + title;

@@ -1,6 +1,5 @@
-#include "platform/shell.h"
-
-#include "platform/dialogs.h"
+#include "platform/desktop_shell.h"
+#include "platform/qt_dialogs.h"
 
 #include "fakes.h"
 

@@ -1,38 +1,8 @@
 #include "fakes.h"
 
+#include "platform/qt_dialogs.h"
+
 namespace arkivo::test {
-
-FakeClock::FakeClock(QDateTime start) : m_now(std::move(start)) {}
-
-void FakeClock::advance(qint64 ms) {
-    if (ms <= 0)
-        return;
-    m_now = m_now.addMSecs(ms);
-    m_tick += quint32(ms);
-    sleptTotal += ms;
-}
-
-void RecordingTone::playTone(quint16 hz, qint32 ms) {
-    events.push_back({hz, ms});
-    if (m_clock)
-        m_clock->advance(ms);
-}
-
-void RecordingTone::silence(qint32 ms) {
-    if (ms <= 0)
-        return;
-    events.push_back({0, ms});
-    if (m_clock)
-        m_clock->advance(ms);
-}
-
-std::vector<std::pair<int, int>> RecordingTone::tones() const {
-    std::vector<std::pair<int, int>> out;
-    for (const auto& e : events)
-        if (e.first > 0)
-            out.push_back(e);
-    return out;
-}
 
 void ScriptedDialogs::message(const QString& text, const QString& title, Icon) {
     log << QStringLiteral("message: %1 | %2").arg(title, text);
@@ -139,21 +109,8 @@ QStringList ScriptedDialogs::messages() const {
     return out;
 }
 
-TestServices::TestServices() : m_previous(platform::services()) {
-    platform::Services& s = platform::services();
-    s.registry = &registry;
-    s.clock = &clock;
-    s.tone = &tone;
-    s.waveVolume = &wave;
-    s.shell = &shell;
-    s.dialogs = &dialogs;
-    s.help = &help;
-    s.systemClock = &systemClock;
-    s.cdDoor = &cdDoor;
-}
-
-TestServices::~TestServices() {
-    platform::services() = m_previous;
+TestServices::TestServices() {
+    platform::services().dialogs = &dialogs;
 }
 
 } // namespace arkivo::test

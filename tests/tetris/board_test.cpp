@@ -1,6 +1,6 @@
 #include "tetris/board.h"
 
-#include "fakes.h"
+#include "engine_fakes.h"
 #include "tetris/random_source.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,10 @@ constexpr Colour kGrey = 0x7D7D7D;
 
 class BoardTest : public ::testing::Test {
 protected:
-    BoardTest() { RandomSource::instance().fixSeed(7); }
+    BoardTest() {
+        RandomSource::instance().fixSeed(7);
+        board.refused = [this](const QString& message) { refusals << message; };
+    }
     ~BoardTest() override { RandomSource::instance().releaseSeed(); }
 
     void fillRow(int row, std::set<int> holes = {}) {
@@ -44,9 +47,9 @@ protected:
                     cells.insert({c, r});
         return cells;
     }
-    QStringList messages() const { return services.dialogs.messages(); }
 
-    arkivo::test::TestServices services;
+    arkivo::test::EngineTestServices services;
+    QStringList refusals;
     Board board;
 };
 
@@ -252,7 +255,7 @@ TEST_F(BoardTest, PutBlockDropsIntoTheColumnWithRowMinusOne) {
     board.putBlock(6, -1, kGrey); // completes row 20
     EXPECT_EQ(board.lastDeletedLine(), 1);
     EXPECT_EQ(filledCells(), (Cells{{4, 15}, {4, 16}, {7, 4}})); // everything above came down
-    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(refusals.isEmpty());
 }
 
 TEST_F(BoardTest, AddLinePushesARowWithOneHoleInFromBelow) {
@@ -290,19 +293,19 @@ TEST_F(BoardTest, OutOfRangeValuesAreRefusedWithAMessage) {
          "The color line must be different than BackGroundColor..."},
     };
     for (const auto& c : cases) {
-        services.dialogs.log.clear();
+        refusals.clear();
         c.act();
-        EXPECT_EQ(messages(), QStringList{c.message}) << c.what;
+        EXPECT_EQ(refusals, QStringList{c.message}) << c.what;
         EXPECT_EQ(filledCells(), before) << c.what;
     }
     EXPECT_EQ(board.nextPiece(), 1);
     EXPECT_EQ(board.numberOfType(), 8);
     EXPECT_EQ(board.screenNumber(), 0);
 
-    services.dialogs.log.clear();
+    refusals.clear();
     board.setNumberOfPieces(0); // the same value is no change
     board.setNextPiece(15);
-    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(refusals.isEmpty());
 }
 
 TEST_F(BoardTest, BackgroundColourRecoloursEveryEmptyCell) {

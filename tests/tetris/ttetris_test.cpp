@@ -39,6 +39,12 @@ TEST_F(TTetrisTest, SquareDimensionSizesTheControlAndItsCells) {
     EXPECT_EQ(image.pixelColor(40, 76), QColor(Qt::black));
 }
 
+TEST_F(TTetrisTest, ARefusedBoardValueIsShownAsAMessage) {
+    view.board().setScreenNumber(6);
+    EXPECT_EQ(services.dialogs.messages(), QStringList{"Value out of range..."});
+    EXPECT_EQ(view.board().screenNumber(), 0);
+}
+
 TEST_F(TTetrisTest, BorderAndFillSwitchEachOtherOnAndPaintAsTold) {
     view.setSquareDimension(20);
     view.setShowFillColor(false);

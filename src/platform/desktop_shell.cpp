@@ -1,4 +1,4 @@
-#include "platform/shell.h"
+#include "platform/desktop_shell.h"
 
 #include "platform/registry_store.h"
 #include "platform/services.h"

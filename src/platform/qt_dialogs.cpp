@@ -1,4 +1,4 @@
-#include "platform/dialogs.h"
+#include "platform/qt_dialogs.h"
 
 #include "common/finnish_format.h"
 #include "platform/clock.h"
