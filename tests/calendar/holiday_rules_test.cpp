@@ -1,5 +1,7 @@
 #include "calendar/holiday_rules.h"
 
+#include "test_names.h"
+
 #include <gtest/gtest.h>
 
 using namespace arkivo::calendar;
@@ -46,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{QDate(2002, 5, 9), 15, R}, Case{QDate(2003, 5, 9), 16, I}, Case{QDate(2003, 3, 2), 58, R},
                     Case{QDate(2004, 4, 11), 0, R}, Case{QDate(2002, 7, 27), 24, I}, Case{QDate(2003, 7, 27), 86, R},
                     Case{QDate(2001, 9, 11), 162, G}, Case{QDate(2001, 9, 10), 0, R}, Case{QDate(9999, 12, 26), 46, R},
-                    Case{QDate(1986, 4, 27), 0, R}));
+                    Case{QDate(1986, 4, 27), 0, R}),
+    [](const auto& info) { return arkivo::test::testName(info.param.date.toString(Qt::ISODate).toStdString()); });
 
 TEST(DayRules, TableHoldsAllRulesWordForWord) {
     ASSERT_EQ(dayRules().size(), 162u);
