@@ -157,9 +157,9 @@ void WeekPage::showHeaders() {
     for (int j = 0; j < 7; ++j) {
         m_headers[j]->setText(days[j].header);
         QPalette pal = m_headers[j]->palette();
-        pal.setColor(QPalette::WindowText, days[j].headerText);
+        pal.setColor(QPalette::WindowText, QColor::fromRgb(days[j].headerText));
         pal.setColor(QPalette::Window,
-                     days[j].headerBack.isValid() ? days[j].headerBack : palette().color(QPalette::Button));
+                     days[j].headerBack ? QColor::fromRgb(*days[j].headerBack) : palette().color(QPalette::Button));
         m_headers[j]->setPalette(pal);
         m_keys[j] = DayDocument::dayKey(days[j].date);
     }

@@ -30,10 +30,10 @@ std::array<WeekDay, 7> weekDays(const QDate& selected, WeekLayout layout) {
         day.header = QString::fromUtf8(names[j]) + fi::shortDate(day.date);
         const bool isSelected = day.date == selected;
         if (j == 6) {
-            day.headerText = isSelected ? QColor(Qt::white) : QColor(Qt::red);
-            day.headerBack = isSelected ? QColor(Qt::red) : QColor(0xC0, 0xC0, 0xC0);
+            day.headerText = isSelected ? 0xFFFFFFu : 0xFF0000u;
+            day.headerBack = isSelected ? 0xFF0000u : 0xC0C0C0u;
         } else {
-            day.headerText = isSelected ? QColor(Qt::blue) : QColor(Qt::black);
+            day.headerText = isSelected ? 0x0000FFu : 0x000000u;
         }
     }
     return days;

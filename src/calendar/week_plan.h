@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QColor>
 #include <QDate>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 // The week page's rules, apart from its widgets: which days a selected date
@@ -19,9 +19,9 @@ enum class WeekLayout { Malli1, Malli2 }; // full day names in two rows / short 
 
 struct WeekDay {
     QDate date;
-    QString header;    // "Sunnuntai 26.5.2002" / "Su 26.5.2002"
-    QColor headerText; // blue for the selected date; Sunday red (white when selected)
-    QColor headerBack; // invalid: the panel's own colour; Sunday silver (red when selected)
+    QString header;                    // "Sunnuntai 26.5.2002" / "Su 26.5.2002"
+    quint32 headerText = 0;            // 0xRRGGBB: blue for the selected date; Sunday red (white when selected)
+    std::optional<quint32> headerBack; // none: the panel's own colour; Sunday silver (red when selected)
 };
 
 // Monday 0 .. Sunday 6 from the Finnish long weekday name ("maanantai" ..

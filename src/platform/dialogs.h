@@ -63,5 +63,4 @@ public:
     virtual bool pageSetup(QPrinter& printer) = 0;
 };
 
-
 } // namespace arkivo::platform

@@ -11,11 +11,11 @@ TEST(WeekPlan, SundayTwentySixthOfMay2002) {
     EXPECT_EQ(days[0].header, QStringLiteral("Maanantai 20.5.2002"));
     EXPECT_EQ(days[2].header, QStringLiteral("Keskiviikko 22.5.2002"));
     EXPECT_EQ(days[6].header, QStringLiteral("Sunnuntai 26.5.2002"));
-    EXPECT_EQ(days[6].headerText, QColor(Qt::white));
-    EXPECT_EQ(days[6].headerBack, QColor(Qt::red));
+    EXPECT_EQ(days[6].headerText, 0xFFFFFFu);
+    EXPECT_EQ(days[6].headerBack, 0xFF0000u);
     for (int j = 0; j < 6; ++j) {
-        EXPECT_EQ(days[j].headerText, QColor(Qt::black)) << j;
-        EXPECT_FALSE(days[j].headerBack.isValid()) << j;
+        EXPECT_EQ(days[j].headerText, 0x000000u) << j;
+        EXPECT_FALSE(days[j].headerBack.has_value()) << j;
     }
     const auto shortDays = weekDays(QDate(2002, 5, 26), WeekLayout::Malli2);
     EXPECT_EQ(shortDays[3].header, QStringLiteral("To 23.5.2002"));
@@ -24,9 +24,9 @@ TEST(WeekPlan, SundayTwentySixthOfMay2002) {
 
 TEST(WeekPlan, SelectedWeekdayIsBlueAndSundayRedOnSilver) {
     const auto days = weekDays(QDate(2002, 5, 22), WeekLayout::Malli1);
-    EXPECT_EQ(days[2].headerText, QColor(Qt::blue));
-    EXPECT_EQ(days[6].headerText, QColor(Qt::red));
-    EXPECT_EQ(days[6].headerBack, QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(days[2].headerText, 0x0000FFu);
+    EXPECT_EQ(days[6].headerText, 0xFF0000u);
+    EXPECT_EQ(days[6].headerBack, 0xC0C0C0u);
     // A week across a year end.
     EXPECT_EQ(weekDays(QDate(2003, 1, 1), WeekLayout::Malli2)[0].date, QDate(2002, 12, 30));
 }
