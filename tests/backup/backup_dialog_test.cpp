@@ -3,9 +3,9 @@
 #include "backup/backup_dialog.h"
 
 #include "backup_fixture.h"
+#include "fake_panel.h"
 #include "fakes.h"
 #include "qt_application.h"
-#include "settings/panel_link.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -196,23 +196,8 @@ TEST_F(BackupDialog, FloppyPathAndVolumeSizeSetTheVolumeLimit) {
     QDir::setCurrent(cwd);
 }
 
-// The control panel's handle, as the dialog sees it.
-class HandlePanel final : public arkivo::PanelLink {
-public:
-    HandlePanel() { arkivo::setPanelLink(this); }
-    ~HandlePanel() override { arkivo::setPanelLink(nullptr); }
-    bool markChecked(arkivo::PanelMark) const override { return false; }
-    void setMarkChecked(arkivo::PanelMark, bool) override {}
-    void setAlarmIndicator(arkivo::AlarmIndicator, bool) override {}
-    void setHandleGrey() override {}
-    void setHandleNavy() override { ++navy; }
-    QPixmap backgroundPicture() const override { return {}; }
-    QWidget* panelWindow() const override { return nullptr; }
-    int navy = 0;
-};
-
 TEST_F(BackupDialog, CloseDuringARunAsksAndStops) {
-    HandlePanel panel;
+    arkivo::test::FakePanel panel;
     put("src/iso.txt", text(3000000));
     TForm2 form;
     form.show();
@@ -247,7 +232,7 @@ TEST_F(BackupDialog, CloseDuringARunAsksAndStops) {
     EXPECT_TRUE(form.isVisible()); // stopping is not closing
     form.BtnCancel->click();
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(panel.navy, 1); // the panel's handle turns navy again at close
+    EXPECT_EQ(panel.navies, 1); // the panel's handle turns navy again at close
 }
 
 // During a run only the close buttons act: a second run cannot start inside

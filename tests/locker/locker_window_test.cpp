@@ -1,10 +1,10 @@
 #include "locker/lukitsin.h"
 
-#include "../alarms/fake_panel.h"
 #include "controls/analog_clock.h"
 #include "controls/mark_action.h"
 #include "controls/scrolling_titles.h"
 #include "controls/timer.h"
+#include "fake_panel.h"
 #include "fakes.h"
 #include "locker/break_in_log.h"
 #include "locker/screen_seal.h"

@@ -1,8 +1,8 @@
 #include "settings/tool_window.h"
 
+#include "fake_panel.h"
 #include "fakes.h"
 #include "qt_application.h"
-#include "settings/panel_link.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,21 +16,6 @@ using namespace arkivo;
 
 namespace {
 
-class Panel final : public PanelLink {
-public:
-    Panel() { setPanelLink(this); }
-    ~Panel() override { setPanelLink(nullptr); }
-    bool markChecked(PanelMark) const override { return false; }
-    void setMarkChecked(PanelMark, bool) override {}
-    void setAlarmIndicator(AlarmIndicator, bool) override {}
-    void setHandleGrey() override { ++greys; }
-    void setHandleNavy() override {}
-    QPixmap backgroundPicture() const override { return picture; }
-    QWidget* panelWindow() const override { return nullptr; }
-    QPixmap picture;
-    int greys = 0;
-};
-
 class ToolWindowTest : public testing::Test {
 protected:
     ToolWindowTest() {
@@ -41,7 +26,7 @@ protected:
         Application() { test::ensureApplication(); }
     } application; // before the panel's picture
     test::TestServices services;
-    Panel panel;
+    test::FakePanel panel;
 };
 
 TEST_F(ToolWindowTest, CentredGreyOnActivationAndF1FromAnyControl) {

@@ -3,9 +3,9 @@
 #include "common/colors.h"
 #include "controls/kam_button.h"
 #include "controls/timer.h"
+#include "fake_panel.h"
 #include "fakes.h"
 #include "loopback_time_server.h"
-#include "settings/panel_link.h"
 #include "timecheck/time_check.h"
 #include "timecheck/time_form_widgets.h"
 
@@ -18,8 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 using namespace arkivo;
 using arkivo::test::LoopbackTimeServer;
 using arkivo::test::processUntil;
@@ -27,18 +25,6 @@ using arkivo::test::processUntil;
 namespace {
 
 const QString kKey = QStringLiteral("Software\\Arkivo\\WindowState\\NettiAika");
-
-class FakePanel final : public PanelLink {
-public:
-    bool markChecked(PanelMark mark) const override { return marks.count(mark) && marks.at(mark); }
-    void setMarkChecked(PanelMark mark, bool on) override { marks[mark] = on; }
-    void setAlarmIndicator(AlarmIndicator, bool) override {}
-    void setHandleGrey() override {}
-    void setHandleNavy() override {}
-    QPixmap backgroundPicture() const override { return {}; }
-    QWidget* panelWindow() const override { return nullptr; }
-    std::map<PanelMark, bool> marks;
-};
 
 // Seconds since 1900 as the four bytes a TIME server sends.
 QByteArray timeReply(const QDateTime& moment) {
@@ -52,14 +38,10 @@ QByteArray timeReply(const QDateTime& moment) {
 
 struct TimeFormTest : ::testing::Test {
     test::TestServices services;
-    FakePanel panel;
+    test::FakePanel panel;
     std::unique_ptr<TTimeForm> form;
 
-    void SetUp() override { setPanelLink(&panel); }
-    void TearDown() override {
-        form.reset();
-        setPanelLink(nullptr);
-    }
+    void TearDown() override { form.reset(); }
     TTimeForm& create() {
         form = std::make_unique<TTimeForm>();
         return *form;
@@ -210,7 +192,7 @@ TEST_F(TimeFormTest, FirstStartChecksNoRadioAndNeverClosesItself) {
 
 TEST_F(TimeFormTest, AutoCloseChoiceIsStoredAndClosesAfterTheConnection) {
     create();
-    panel.marks[PanelMark::CheckClockNow] = true;
+    panel.setMarkChecked(PanelMark::CheckClockNow, true);
     child<QRadioButton>("Auto2sek")->click();
     EXPECT_EQ(services.registry.value(kKey + "\\Auto2sek_Checked", "Auto2sek_Checked"), "1");
     EXPECT_EQ(services.registry.value(kKey + "\\AutoEi_Checked", "AutoEi_Checked"), "0");
@@ -229,7 +211,7 @@ TEST_F(TimeFormTest, AutoCloseChoiceIsStoredAndClosesAfterTheConnection) {
     form->Timer1Timer();
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(timer1()->isActive());
-    EXPECT_FALSE(panel.marks[PanelMark::CheckClockNow]);
+    EXPECT_FALSE(panel.markChecked(PanelMark::CheckClockNow));
     form->timeCheck().client().onTimeout();
 
     // A new window reads the choice back; "Suljen itse" keeps the interval but stops closing.

@@ -7,8 +7,9 @@
 
 namespace arkivo::test {
 
-// The control panel as the tools see it: marks to set, indicators recorded.
-// Installs itself for its lifetime.
+// The control panel as the tools see it: marks to set, indicators and handle
+// colour changes recorded, a background picture to hand out. Installs itself
+// for its lifetime.
 class FakePanel final : public PanelLink {
 public:
     FakePanel() { setPanelLink(this); }
@@ -25,7 +26,7 @@ public:
         indicators << QStringLiteral("Image%1:%2").arg(int(indicator)).arg(visible ? 1 : 0);
     }
     void setHandleGrey() override { ++greys; }
-    void setHandleNavy() override {}
+    void setHandleNavy() override { ++navies; }
     QPixmap backgroundPicture() const override { return picture; }
     QWidget* panelWindow() const override { return nullptr; }
 
@@ -33,6 +34,7 @@ public:
     QStringList indicators;
     QPixmap picture;
     int greys = 0;
+    int navies = 0;
 };
 
 } // namespace arkivo::test
