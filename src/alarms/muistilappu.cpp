@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
+#include "settings/file_dialog_memory.h"
 #include "settings/form_storage.h"
 #include "settings/panel_link.h"
 #include "settings/tool_window.h"
@@ -44,11 +45,11 @@ Muistilappu::Muistilappu(Which which, QWidget* parent) : QWidget(parent), m_whic
     setWindowTitle(first ? QStringLiteral("Muistilappu 1") : QStringLiteral("Muistilappu 2"));
     m_alarm = new alarms::ThreeStepAlarm(first ? alarms::AlarmOwner::note1() : alarms::AlarmOwner::note2(),
                                          alarms::windowHost(), this);
-    OpenDialog1 = new alarms::FileDialogState(QStringLiteral("OpenDialog1"), kNoteFilter, this);
-    SaveDialog1 = new alarms::FileDialogState(QStringLiteral("SaveDialog1"), kNoteFilter, this);
+    OpenDialog1 = new settings::FileDialogMemory(QStringLiteral("OpenDialog1"), this, kNoteFilter);
+    SaveDialog1 = new settings::FileDialogMemory(QStringLiteral("SaveDialog1"), this, kNoteFilter);
     QFont dialogFont(first ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif"));
     dialogFont.setPixelSize(first ? 13 : 11);
-    FontDialog1 = new alarms::FontDialogState(QStringLiteral("FontDialog1"), dialogFont, this);
+    FontDialog1 = new settings::FontDialogMemory(QStringLiteral("FontDialog1"), this, dialogFont);
     m_clockTimer = new controls::Timer(QStringLiteral("Timer3"), 1000, false, this);
     connect(m_clockTimer, &QTimer::timeout, this, [this] {
         LCDLabel1->setCaption(fi::formatDateTime(QStringLiteral("hh:mm:ss dd.mm.yy"), platform::clock().now()));

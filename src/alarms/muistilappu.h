@@ -17,13 +17,13 @@ class Timer;
 } // namespace arkivo::controls
 
 namespace arkivo::settings {
+class FileDialogMemory;
+class FontDialogMemory;
 class FormStorage;
-}
+} // namespace arkivo::settings
 
 namespace arkivo::alarms {
 class AlarmPage;
-class FileDialogState;
-class FontDialogState;
 class ThreeStepAlarm;
 } // namespace arkivo::alarms
 
@@ -90,9 +90,9 @@ private:
     arkivo::controls::Timer* m_clockTimer = nullptr;
     arkivo::alarms::ThreeStepAlarm* m_alarm = nullptr;
     arkivo::alarms::AlarmPage* m_alarmPage = nullptr;
-    arkivo::alarms::FileDialogState* OpenDialog1 = nullptr;
-    arkivo::alarms::FileDialogState* SaveDialog1 = nullptr;
-    arkivo::alarms::FontDialogState* FontDialog1 = nullptr;
+    arkivo::settings::FileDialogMemory* OpenDialog1 = nullptr;
+    arkivo::settings::FileDialogMemory* SaveDialog1 = nullptr;
+    arkivo::settings::FontDialogMemory* FontDialog1 = nullptr;
     arkivo::settings::FormStorage* FormStorage1 = nullptr;
     QMenu* m_fontMenu = nullptr;
     QMenu* m_editMenu = nullptr;

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
+#include "settings/file_dialog_memory.h"
 #include "settings/tool_window.h"
 
 #include <QCheckBox>

@@ -22,29 +22,4 @@ NoteResult loadNote(const QString& path, QTextDocument* document);
 // is replaced only when the whole text has been written.
 NoteResult saveNote(const QString& path, const QTextDocument& document);
 
-// What a note keeps of its file dialogs between runs.
-class FileDialogState : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QString FileName MEMBER fileName)
-    Q_PROPERTY(QString Filter MEMBER filter)
-    Q_PROPERTY(QString Name READ objectName WRITE setObjectName)
-public:
-    FileDialogState(const QString& name, const QString& filter, QObject* parent) : QObject(parent), filter(filter) {
-        setObjectName(name);
-    }
-    QString fileName;
-    QString filter;
-};
-
-// The font dialog's starting font, kept between runs.
-class FontDialogState : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QFont Font MEMBER font)
-public:
-    FontDialogState(const QString& name, const QFont& font, QObject* parent) : QObject(parent), font(font) {
-        setObjectName(name);
-    }
-    QFont font;
-};
-
 } // namespace arkivo::alarms

@@ -5,6 +5,7 @@
 #include "calculators/tape_view.h"
 #include "common/colors.h"
 #include "controls/mark_action.h"
+#include "settings/file_dialog_memory.h"
 #include "settings/form_storage.h"
 #include "settings/tool_window.h"
 
@@ -41,7 +42,7 @@ TNauhalaskukone::TNauhalaskukone(QWidget* parent) : QWidget(parent, Qt::Window) 
     Label1 = new QLabel(QStringLiteral("Arkivo-nauhalaskin"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->hide();
-    SaveDialog1 = new SaveDialogState(this);
+    SaveDialog1 = new arkivo::settings::FileDialogMemory(QStringLiteral("SaveDialog1"), this);
     PrintDialog1 = new PageSetupState(this);
 
     buildToolbar();
@@ -67,7 +68,7 @@ TNauhalaskukone::TNauhalaskukone(QWidget* parent) : QWidget(parent, Qt::Window) 
 
     QStringList stored{QStringLiteral("Edit1.Text"), QStringLiteral("SaveDialog1.FileName"),
                        QStringLiteral("SaveDialog1.InitialDir")};
-    for (const KeypadButton* b : std::as_const(m_keypad))
+    for (const arkivo::controls::KamButton* b : std::as_const(m_keypad))
         for (const char* p : {"Font", "Color", "HotColor", "HotFontColor"})
             stored << b->objectName() + QLatin1Char('.') + QLatin1String(p);
     for (const ToolbarButton* b : std::as_const(m_toolbar))
@@ -179,34 +180,35 @@ void TNauhalaskukone::buildKeypad() {
         const char* hint;
         int row, column, span;
     };
+    using K = TapeEngine;
     const Key keys[] = {
-        {"Nappi_MTyhjenna", "&MT", 2, "MUISTIN TYHJENNYS. Näppäimistö: Alt+M.", 0, 0, 1},
-        {"Nappi_MYhteensa", "M&Y=", 3, "MUISTISSA YHTEENSÄ. Näppäimistö: Alt + Y.", 0, 1, 1},
-        {"Nappi_MPlus", "M&L+", 4, "MUISTIIN LISÄÄMINEN. Näppäimistö: Alt + L.", 0, 2, 1},
-        {"Nappi_MMiinus", "M&V-", 5, "MUISTISTA VÄHENTÄMINEN. Näppäimistö: Alt + V.", 0, 3, 1},
-        {"Nappi_Nollaus", "N&ollaa näyttö", 12, "NUMERONÄYTÖN NOLLAUS. Näppäimistö: Alt + O (O-kirjain, ei nolla).", 1,
-         0, 2},
-        {"Nappi_Back", "<--", 8, "PALAUTUS-NÄPPÄIN. Näppäimistö: <---merkki (Backspace-näppäin).", 1, 2, 1},
-        {"Nappi_Jako", "÷", 47, "Jakolasku. Näppäimistö: ÷-merkki (jako-merkki).", 1, 3, 1},
-        {"Nappi_7", "7", 55, nullptr, 2, 0, 1},
-        {"Nappi_8", "8", 56, nullptr, 2, 1, 1},
-        {"Nappi_9", "9", 57, nullptr, 2, 2, 1},
-        {"Nappi_Kerto", "x", 42, "Kertolasku. Näppäimistö: x-merkki (kertomerkki).", 2, 3, 1},
-        {"Nappi_4", "4", 52, nullptr, 3, 0, 1},
-        {"Nappi_5", "5", 53, nullptr, 3, 1, 1},
-        {"Nappi_6", "6", 54, nullptr, 3, 2, 1},
-        {"Nappi_Miinus", "-", 45, "VÄHENNYSLASKU. Näppäimistö: --merkki (miinusmerkki).", 3, 3, 1},
-        {"Nappi_1", "1", 49, nullptr, 4, 0, 1},
-        {"Nappi_2", "2", 50, nullptr, 4, 1, 1},
-        {"Nappi_3", "3", 51, nullptr, 4, 2, 1},
-        {"Nappi_Plus", "+", 43, "YHTEENLASKU. Näppäimistö: +-merkki.", 4, 3, 1},
-        {"Nappi_0", "0", 48, nullptr, 5, 0, 1},
-        {"Nappi_Desi", ",", 44, "DESIMAALIEROTIN. Näppäimistö: ,-merkki (pilkku-merkki).", 5, 1, 1},
-        {"Nappi_Prosentti", "%", 37, "PROSENTTILASKU. Näppäimistö: %-merkki.", 5, 2, 1},
-        {"Nappi_Yhteensa", "=", 61, "YHTEENSÄ. Näppäimistö: Enter-näppäin.", 5, 3, 1},
-        {"Nappi_Aseta", "&Aseta", 9, "DESIMAALIMÄÄRÄN ASETUS. Näppäimistö: Alt + A.", 6, 0, 1},
+        {"Nappi_MTyhjenna", "&MT", K::kMemoryClear, "MUISTIN TYHJENNYS. Näppäimistö: Alt+M.", 0, 0, 1},
+        {"Nappi_MYhteensa", "M&Y=", K::kMemoryTotal, "MUISTISSA YHTEENSÄ. Näppäimistö: Alt + Y.", 0, 1, 1},
+        {"Nappi_MPlus", "M&L+", K::kMemoryAdd, "MUISTIIN LISÄÄMINEN. Näppäimistö: Alt + L.", 0, 2, 1},
+        {"Nappi_MMiinus", "M&V-", K::kMemorySubtract, "MUISTISTA VÄHENTÄMINEN. Näppäimistö: Alt + V.", 0, 3, 1},
+        {"Nappi_Nollaus", "N&ollaa näyttö", K::kClearDisplay,
+         "NUMERONÄYTÖN NOLLAUS. Näppäimistö: Alt + O (O-kirjain, ei nolla).", 1, 0, 2},
+        {"Nappi_Back", "<--", K::kBackspace, "PALAUTUS-NÄPPÄIN. Näppäimistö: <---merkki (Backspace-näppäin).", 1, 2, 1},
+        {"Nappi_Jako", "÷", K::kDivide, "Jakolasku. Näppäimistö: ÷-merkki (jako-merkki).", 1, 3, 1},
+        {"Nappi_7", "7", '7', nullptr, 2, 0, 1},
+        {"Nappi_8", "8", '8', nullptr, 2, 1, 1},
+        {"Nappi_9", "9", '9', nullptr, 2, 2, 1},
+        {"Nappi_Kerto", "x", K::kTimes, "Kertolasku. Näppäimistö: x-merkki (kertomerkki).", 2, 3, 1},
+        {"Nappi_4", "4", '4', nullptr, 3, 0, 1},
+        {"Nappi_5", "5", '5', nullptr, 3, 1, 1},
+        {"Nappi_6", "6", '6', nullptr, 3, 2, 1},
+        {"Nappi_Miinus", "-", K::kMinus, "VÄHENNYSLASKU. Näppäimistö: --merkki (miinusmerkki).", 3, 3, 1},
+        {"Nappi_1", "1", '1', nullptr, 4, 0, 1},
+        {"Nappi_2", "2", '2', nullptr, 4, 1, 1},
+        {"Nappi_3", "3", '3', nullptr, 4, 2, 1},
+        {"Nappi_Plus", "+", K::kPlus, "YHTEENLASKU. Näppäimistö: +-merkki.", 4, 3, 1},
+        {"Nappi_0", "0", '0', nullptr, 5, 0, 1},
+        {"Nappi_Desi", ",", K::kSeparator, "DESIMAALIEROTIN. Näppäimistö: ,-merkki (pilkku-merkki).", 5, 1, 1},
+        {"Nappi_Prosentti", "%", K::kPercent, "PROSENTTILASKU. Näppäimistö: %-merkki.", 5, 2, 1},
+        {"Nappi_Yhteensa", "=", K::kEquals, "YHTEENSÄ. Näppäimistö: Enter-näppäin.", 5, 3, 1},
+        {"Nappi_Aseta", "&Aseta", K::kDecimals, "DESIMAALIMÄÄRÄN ASETUS. Näppäimistö: Alt + A.", 6, 0, 1},
         {"Nappi_Paivays", "Pä&iväys", 0, "PÄIVÄYS NAUHALLE. Näppäimistö: Alt + i.", 6, 1, 2},
-        {"Nappi_Sulje", "&Sulje", 27, "OHJELMAN SULKEMINEN. Näppäimistö: Alt + S tai Esc-näppäin.", 6, 3, 1},
+        {"Nappi_Sulje", "&Sulje", K::kClose, "OHJELMAN SULKEMINEN. Näppäimistö: Alt + S tai Esc-näppäin.", 6, 3, 1},
         {"Nappi_TyhjennaNauha", "Tyhjennä &nauha", 0,
          "NAUHAN TYHJENNYS. Näppäimistö: Alt + N. VALIKKO: Hiiren oikea painike (Ctrl+V).", 7, 0, 4},
     };
@@ -218,37 +220,38 @@ void TNauhalaskukone::buildKeypad() {
     grid->addWidget(editor, 0, 0, 1, 4);
     for (const Key& k : keys) {
         const QString name = QString::fromUtf8(k.name);
-        auto* button = new KeypadButton(name, QString::fromUtf8(k.caption), k.tag, Panel2);
-        const bool digit = k.tag == 44 || (k.tag >= 48 && k.tag <= 57);
-        const bool op = QByteArrayLiteral("+-*/%=").contains(char(k.tag)) || k.tag == 42;
-        const bool memory = k.tag >= 2 && k.tag <= 5;
+        auto* button = makeKeypadButton(name, QString::fromUtf8(k.caption), k.tag, Panel2);
+        const bool digit = k.tag == K::kSeparator || (k.tag >= '0' && k.tag <= '9');
+        const bool op = k.tag == K::kPlus || k.tag == K::kMinus || k.tag == K::kTimes || k.tag == K::kDivide ||
+                        k.tag == K::kPercent || k.tag == K::kEquals;
+        const bool memory = k.tag >= K::kMemoryClear && k.tag <= K::kMemorySubtract;
         if (digit) {
-            button->setButtonFont(buttonFont(16, true));
+            button->setFont(buttonFont(16, true));
             button->setFontColor(Qt::white);
         } else if (op) {
-            button->setButtonFont(buttonFont(19, true));
+            button->setFont(buttonFont(19, true));
             button->setFontColor(Qt::red);
-        } else if (k.tag == 8) {
-            button->setButtonFont(buttonFont(16, true));
+        } else if (k.tag == K::kBackspace) {
+            button->setFont(buttonFont(16, true));
             button->setFontColor(kLightYellow);
         } else {
-            button->setButtonFont(buttonFont(13, memory));
+            button->setFont(buttonFont(13, memory));
             button->setFontColor(kLightYellow);
         }
         button->setHotColor(arkivo::colors::toQColor(arkivo::colors::cl3DLight));
         button->setToolTip(k.hint ? QString::fromUtf8(k.hint)
                                   : QStringLiteral("NUMERO-%1. Näppäimistö: %1-merkki.").arg(QChar(k.tag)));
         if (name == QLatin1String("Nappi_Paivays"))
-            connect(button, &KeypadButton::clicked, this, &TNauhalaskukone::PaivaysClick);
+            connect(button, &arkivo::controls::KamButton::clicked, this, &TNauhalaskukone::PaivaysClick);
         else if (name == QLatin1String("Nappi_TyhjennaNauha"))
-            connect(button, &KeypadButton::clicked, this, &TNauhalaskukone::NauhanNollausClick);
+            connect(button, &arkivo::controls::KamButton::clicked, this, &TNauhalaskukone::NauhanNollausClick);
         else
-            connect(button, &KeypadButton::clicked, this, [this, button] { TulostaClick(button); });
+            connect(button, &arkivo::controls::KamButton::clicked, this, [this, button] { TulostaClick(button); });
         grid->addWidget(button, k.row + 1, k.column, 1, k.span);
         m_keypad << button;
-        if (k.tag == 3)
+        if (k.tag == K::kMemoryTotal)
             Nappi_MYhteensa = button;
-        if (k.tag == 2)
+        if (k.tag == K::kMemoryClear)
             Nappi_MTyhjenna = button;
     }
 }

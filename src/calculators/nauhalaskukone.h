@@ -13,18 +13,18 @@ class QMenu;
 class QToolButton;
 
 namespace arkivo::controls {
+class KamButton;
 class MarkAction;
-}
+} // namespace arkivo::controls
 namespace arkivo::settings {
+class FileDialogMemory;
 class FormStorage;
-}
+} // namespace arkivo::settings
 
 namespace arkivo::calculators {
 class FramePanel;
-class KeypadButton;
 class NumberDisplay;
 class PageSetupState;
-class SaveDialogState;
 class TapeView;
 class ToolbarButton;
 } // namespace arkivo::calculators
@@ -73,7 +73,7 @@ private:
     // nauhalaskukone_keys.cpp
     bool FormKeyDown(QKeyEvent* event);
     static int keyCode(const QKeyEvent* event);
-    void TulostaClick(arkivo::calculators::KeypadButton* button);
+    void TulostaClick(arkivo::controls::KamButton* button);
     void toggleDecimalsEditor();
     void addTapeLines(const QStringList& lines);
     void refreshDisplay();
@@ -112,9 +112,9 @@ private:
     QWidget* UpDown1 = nullptr;
     QLabel* Label1 = nullptr;
 
-    QList<arkivo::calculators::KeypadButton*> m_keypad;
-    arkivo::calculators::KeypadButton* Nappi_MYhteensa = nullptr;
-    arkivo::calculators::KeypadButton* Nappi_MTyhjenna = nullptr;
+    QList<arkivo::controls::KamButton*> m_keypad;
+    arkivo::controls::KamButton* Nappi_MYhteensa = nullptr;
+    arkivo::controls::KamButton* Nappi_MTyhjenna = nullptr;
 
     QMenu* PopupMenu2 = nullptr; // colours
     QMenu* PopupMenu3 = nullptr; // fonts
@@ -124,7 +124,7 @@ private:
     arkivo::controls::MarkAction* NauhaTeksturiksi1 = nullptr;
     arkivo::controls::MarkAction* NauhaLaskimeksi1 = nullptr;
 
-    arkivo::calculators::SaveDialogState* SaveDialog1 = nullptr;
+    arkivo::settings::FileDialogMemory* SaveDialog1 = nullptr;
     arkivo::calculators::PageSetupState* PrintDialog1 = nullptr;
     arkivo::settings::FormStorage* FormStorage1 = nullptr;
 };

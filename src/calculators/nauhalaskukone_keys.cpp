@@ -21,7 +21,7 @@ QString TNauhalaskukone::displayShown() const {
     return Kuvaruutu->text();
 }
 
-void TNauhalaskukone::TulostaClick(KeypadButton* button) {
+void TNauhalaskukone::TulostaClick(arkivo::controls::KamButton* button) {
     FormKeyPress(button->tag());
 }
 

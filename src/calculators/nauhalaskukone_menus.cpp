@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/services.h"
+#include "settings/file_dialog_memory.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -107,7 +108,7 @@ void TNauhalaskukone::buildColourMenu() {
     PopupMenu2->addAction(QStringLiteral("Napit: &Pääväri"), this, [this] {
         chooseColour(
             [this](const QColor& c) {
-                for (KeypadButton* b : std::as_const(m_keypad))
+                for (arkivo::controls::KamButton* b : std::as_const(m_keypad))
                     b->setColor(c);
             },
             m_keypad.first()->color());
@@ -115,7 +116,7 @@ void TNauhalaskukone::buildColourMenu() {
     PopupMenu2->addAction(QStringLiteral("Napit: &HotLink"), this, [this] {
         chooseColour(
             [this](const QColor& c) {
-                for (KeypadButton* b : std::as_const(m_keypad))
+                for (arkivo::controls::KamButton* b : std::as_const(m_keypad))
                     b->setHotColor(c);
             },
             m_keypad.first()->hotColor());
@@ -160,22 +161,22 @@ void TNauhalaskukone::buildFontMenu() {
         {"&Aseta - nappi", {"Nappi_Aseta"}},
     };
     for (const Group& g : groups) {
-        QList<KeypadButton*> members;
+        QList<arkivo::controls::KamButton*> members;
         for (const QString& name : g.buttons)
-            members << findChild<KeypadButton*>(name);
+            members << findChild<arkivo::controls::KamButton*>(name);
         QMenu* sub = PopupMenu3->addMenu(QString::fromUtf8(g.caption));
         sub->addAction(QStringLiteral("&Normaali fontti"), this, [members] {
             if (const auto font = platform::dialogs().chooseFont(members.first()->font()))
-                for (KeypadButton* b : members)
-                    b->setButtonFont(*font);
+                for (arkivo::controls::KamButton* b : members)
+                    b->setFont(*font);
         });
         sub->addAction(QStringLiteral("&HotLink-tekstin väri"), this, [this, members] {
             chooseColour(
                 [members](const QColor& c) {
-                    for (KeypadButton* b : members)
-                        b->setHotFontColor(c);
+                    for (arkivo::controls::KamButton* b : members)
+                        b->setHotTextColor(c);
                 },
-                members.first()->hotFontColor());
+                members.first()->hotTextColor());
         });
     }
 }

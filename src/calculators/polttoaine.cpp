@@ -87,12 +87,12 @@ void TPolttoaine::build() {
         return r;
     };
     auto laske = [](const char* name, const char* hint, QWidget* parent, int y) {
-        auto* b = new KeypadButton(QString::fromUtf8(name), QStringLiteral("&Laske"), 0, parent);
+        auto* b = makeKeypadButton(QString::fromUtf8(name), QStringLiteral("&Laske"), 0, parent);
         b->setColor(QColor(0, 0, 128));
         b->setFontColor(QColor(255, 255, 128));
         QFont f = b->font();
         f.setBold(true);
-        b->setButtonFont(f);
+        b->setFont(f);
         b->setToolTip(QString::fromUtf8(hint));
         b->setGeometry(10, y, 202, 22);
         // Reached with Tab and pressed with Space or Enter. Both buttons read
@@ -120,8 +120,8 @@ void TPolttoaine::build() {
     label(QStringLiteral("Kustannukset yht."), GroupBox2, 158 + 6);
     Hinta = result("Hinta", "Polttoaineen kustannukset yhteensä", GroupBox2, 174 + 6);
 
-    connect(KamButton1, &KeypadButton::clicked, this, &TPolttoaine::KamButton2Click);
-    connect(KamButton4, &KeypadButton::clicked, this, &TPolttoaine::KamButton4Click);
+    connect(KamButton1, &arkivo::controls::KamButton::clicked, this, &TPolttoaine::KamButton2Click);
+    connect(KamButton4, &arkivo::controls::KamButton::clicked, this, &TPolttoaine::KamButton4Click);
     setTabOrder(Ajettu, Tankattu);
     setTabOrder(Tankattu, KamButton1);
     setTabOrder(KamButton1, Ajomatka);

@@ -5,13 +5,15 @@
 class QLabel;
 class QLineEdit;
 
+namespace arkivo::controls {
+class KamButton;
+}
 namespace arkivo::settings {
 class FormStorage;
 }
 namespace arkivo::calculators {
 class ColorGroupBox;
 class FramePanel;
-class KeypadButton;
 class ToolbarButton;
 } // namespace arkivo::calculators
 
@@ -31,8 +33,8 @@ public:
     QLineEdit* Litrahinta = nullptr;
     QLabel* Kulutus = nullptr;
     QLabel* Hinta = nullptr;
-    arkivo::calculators::KeypadButton* KamButton1 = nullptr;
-    arkivo::calculators::KeypadButton* KamButton4 = nullptr;
+    arkivo::controls::KamButton* KamButton1 = nullptr;
+    arkivo::controls::KamButton* KamButton4 = nullptr;
 
     void KamButton2Click();
     void KamButton4Click();

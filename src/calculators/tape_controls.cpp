@@ -76,10 +76,6 @@ void NumberDisplay::setColor(const QColor& c) {
     setPalette(p);
 }
 
-SaveDialogState::SaveDialogState(QObject* parent) : QObject(parent) {
-    setObjectName(QStringLiteral("SaveDialog1"));
-}
-
 PageSetupState::PageSetupState(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("PrintDialog1"));
 }

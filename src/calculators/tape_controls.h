@@ -76,18 +76,6 @@ public:
     void setColor(const QColor& c);
 };
 
-// What the save dialog remembers: the last file name and its folder.
-class SaveDialogState : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QString FileName MEMBER fileName)
-    Q_PROPERTY(QString InitialDir MEMBER initialDir)
-
-public:
-    explicit SaveDialogState(QObject* parent);
-    QString fileName;
-    QString initialDir;
-};
-
 // The page set-up's margins in hundredths of a millimetre and the paper size ("A4").
 class PageSetupState : public QObject {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/services.h"
+#include "settings/file_dialog_memory.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -17,24 +18,6 @@
 #include <QVBoxLayout>
 
 namespace arkivo::calendar {
-
-// The starting folder of a file dialog, kept between runs.
-class DialogPlace : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QString InitialDir MEMBER initialDir)
-public:
-    DialogPlace(const QString& name, QObject* parent) : QObject(parent) { setObjectName(name); }
-    QString initialDir;
-};
-
-// The font dialog's font, kept between runs; given to the six buttons.
-class FontPlace : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QFont Font MEMBER font)
-public:
-    FontPlace(const QString& name, QObject* parent) : QObject(parent) { setObjectName(name); }
-    QFont font;
-};
 
 // Qt's form of "rtf-tiedosto (*.rtf)|*.rtf|tekstitiedosto (*.txt)|*.txt|kaikki (*.*)|(*.*)".
 const QString NotesPage::kOpenFilter = QStringLiteral("rtf-tiedosto (*.rtf);;tekstitiedosto (*.txt);;kaikki (*.*)");
@@ -81,9 +64,9 @@ NotesPage::NotesPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("Tab
     column->addWidget(RichEdit1, 1);
     setInset();
 
-    OpenDialog1 = new DialogPlace(QStringLiteral("OpenDialog1"), this);
-    SaveDialog1 = new DialogPlace(QStringLiteral("SaveDialog1"), this);
-    FontDialog1 = new FontPlace(QStringLiteral("FontDialog1"), this);
+    OpenDialog1 = new settings::FileDialogMemory(QStringLiteral("OpenDialog1"), this);
+    SaveDialog1 = new settings::FileDialogMemory(QStringLiteral("SaveDialog1"), this);
+    FontDialog1 = new settings::FontDialogMemory(QStringLiteral("FontDialog1"), this);
     FontDialog1->font = m_buttons.first()->font();
     buildMenus();
     connect(m_buttons[3], &QPushButton::clicked, this,
@@ -201,5 +184,3 @@ void NotesPage::textColorClick() {
 }
 
 } // namespace arkivo::calendar
-
-#include "notes_page.moc"

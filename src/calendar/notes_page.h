@@ -6,6 +6,11 @@ class QMenu;
 class QPushButton;
 class QTextEdit;
 
+namespace arkivo::settings {
+class FileDialogMemory;
+class FontDialogMemory;
+} // namespace arkivo::settings
+
 namespace arkivo::calendar {
 
 // The free notes "Muistiinpanoja  F7": a rich-text editor whose text, colour
@@ -44,9 +49,9 @@ private:
     QMenu* m_editMenu = nullptr;
     QMenu* m_fontMenu = nullptr;
     QMenu* m_colorMenu = nullptr;
-    class DialogPlace* OpenDialog1 = nullptr;
-    class DialogPlace* SaveDialog1 = nullptr;
-    class FontPlace* FontDialog1 = nullptr;
+    settings::FileDialogMemory* OpenDialog1 = nullptr;
+    settings::FileDialogMemory* SaveDialog1 = nullptr;
+    settings::FontDialogMemory* FontDialog1 = nullptr;
     QString m_saveName;
 };
 

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include <utility>
+
 namespace arkivo::controls {
 
 KamButton::KamButton(const QString& name, const QString& caption, QWidget* parent) : QAbstractButton(parent) {
@@ -10,6 +12,21 @@ KamButton::KamButton(const QString& name, const QString& caption, QWidget* paren
     setText(caption);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::TabFocus);
+}
+
+KamButton::KamButton(const QString& name, const QString& caption, int tag, QWidget* parent)
+    : KamButton(name, caption, parent) {
+    m_tag = tag;
+}
+
+void KamButton::setShadedEdges(bool on) {
+    m_shaded = on;
+    update();
+}
+
+void KamButton::setPreferredSize(QSize size) {
+    m_preferred = size;
+    updateGeometry();
 }
 
 void KamButton::setColor(const QColor& c) {
@@ -33,6 +50,8 @@ void KamButton::setFontColor(const QColor& c) {
 }
 
 QSize KamButton::sizeHint() const {
+    if (m_preferred.isValid())
+        return m_preferred;
     const QFontMetrics fm(font());
     return QSize(fm.horizontalAdvance(QString(text()).remove(u'&')) + 16, fm.height() + 10);
 }
@@ -52,12 +71,15 @@ void KamButton::leaveEvent(QEvent* event) {
 
 void KamButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    const QRect r = rect();
     const bool hot = m_hot && isEnabled();
-    p.fillRect(r, hot ? m_hotColor : m_color);
+    const QColor face = hot ? m_hotColor : m_color;
+    p.fillRect(rect(), face);
     // Raised edges, sunken while pressed.
-    const QColor light = isDown() ? QColor(Qt::darkGray) : QColor(Qt::white);
-    const QColor dark = isDown() ? QColor(Qt::white) : QColor(Qt::darkGray);
+    const QRect r = m_shaded ? rect().adjusted(0, 0, -1, -1) : rect();
+    QColor light = m_shaded ? face.lighter(160) : QColor(Qt::white);
+    QColor dark = m_shaded ? face.darker(160) : QColor(Qt::darkGray);
+    if (isDown())
+        std::swap(light, dark);
     p.setPen(light);
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
@@ -66,15 +88,14 @@ void KamButton::paintEvent(QPaintEvent*) {
     p.drawLine(r.topRight(), r.bottomRight());
     QColor textColor = hot ? m_hotTextColor : m_fontColor;
     if (!isEnabled())
-        textColor = QColor(Qt::gray);
+        textColor = m_shaded ? m_color.lighter(250) : QColor(Qt::gray);
     p.setPen(textColor);
     p.setFont(font());
     const int shift = isDown() ? 1 : 0;
-    p.drawText(r.translated(shift, shift), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    p.drawText(rect().translated(shift, shift), Qt::AlignCenter | Qt::TextShowMnemonic, text());
     if (hasFocus()) {
-        QPen pen(textColor, 1, Qt::DotLine);
-        p.setPen(pen);
-        p.drawRect(r.adjusted(3, 3, -4, -4));
+        p.setPen(QPen(textColor, 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(3, 3, -4, -4));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "calculators/calc_widgets.h"
 #include "calculators/euro_form.h"
-#include "calculators/keypad_button.h"
 #include "calculators/polttoaine.h"
 #include "controls/currency_edit.h"
+#include "controls/kam_button.h"
 
 #include "fakes.h"
 #include "qt_application.h"
