@@ -9,17 +9,16 @@
 #include "sound/kaiutin.h"
 #include "sound/nuotit.h"
 
-#include <stdexcept>
-
 namespace arkivo::alarms {
 
-void ringAlarm(const QString& title, quint32 rgb) {
+bool ringAlarm(const QString& title, quint32 rgb) {
     TPiip* piip = TPiip::instance();
     TKello* kello = TKello::instance();
     if (!piip || !kello)
-        throw std::runtime_error("Hälytysikkunaa ei ole vielä luotu.");
+        return false;
     piip->showAlarm(title, QColor::fromRgb(rgb));
     kello->Timer1->setEnabled(true);
+    return true;
 }
 
 void defaultBeep() {
@@ -34,7 +33,6 @@ AlarmHost windowHost() {
         if (PanelLink* link = panelLink())
             link->setAlarmIndicator(AlarmIndicator(image), visible);
     };
-    host.error = [](const QString& text) { platform::dialogs().error(text); };
     return host;
 }
 

@@ -8,8 +8,6 @@
 
 #include <QFileInfo>
 
-#include <stdexcept>
-
 namespace arkivo::alarms {
 
 namespace {
@@ -41,16 +39,7 @@ ThreeStepAlarm::ThreeStepAlarm(AlarmOwner owner, AlarmHost host, QObject* parent
     m_moment.setTime(QTime(m_moment.time().hour(), m_moment.time().minute(), m_moment.time().second()));
     m_trigger.setObjectName(QStringLiteral("Trigger"));
     m_trigger.setInterval(1000);
-    connect(&m_trigger, &QTimer::timeout, this, &ThreeStepAlarm::pollTick);
-}
-
-void ThreeStepAlarm::pollTick() {
-    try {
-        fire();
-    } catch (const std::exception& e) {
-        if (m_host.error)
-            m_host.error(QString::fromUtf8(e.what()));
-    }
+    connect(&m_trigger, &QTimer::timeout, this, &ThreeStepAlarm::fire);
 }
 
 bool ThreeStepAlarm::available(int form) const {
@@ -156,16 +145,11 @@ void ThreeStepAlarm::ringForm3() {
     // Without the pop-up (a passed alarm at start-up, before it exists) a
     // single beep rings instead, and the firing goes on to switch off: an
     // alarm left on would fire again at every start and never ring.
-    try {
-        if (available(2))
-            platform::shell().open(m_paths.at(2));
-        if (!m_host.ring)
-            throw std::runtime_error("no alarm pop-up");
-        m_host.ring(m_owner.popupTitle, m_owner.titleRgb);
-    } catch (...) {
-        if (m_host.beep)
-            m_host.beep();
-    }
+    if (available(2))
+        platform::shell().open(m_paths.at(2));
+    const bool rang = m_host.ring && m_host.ring(m_owner.popupTitle, m_owner.titleRgb);
+    if (!rang && m_host.beep)
+        m_host.beep();
 }
 
 void ThreeStepAlarm::setCaption(const QString& caption) {

@@ -27,14 +27,12 @@ struct AlarmOwner {
 // How an alarm reaches the world outside its own window.
 struct AlarmHost {
     // Shows the alarm pop-up with the title (and colour) and starts the
-    // repeating tune. Throws when the pop-up does not exist yet.
-    std::function<void(const QString& title, quint32 rgb)> ring;
+    // repeating tune; false when the pop-up does not exist yet.
+    std::function<bool(const QString& title, quint32 rgb)> ring;
     // The system's default beep.
     std::function<void()> beep;
     // Shows or hides the control panel's indicator.
     std::function<void(int image, bool visible)> indicator;
-    // Reports an error of a poll tick, which has nobody to throw to.
-    std::function<void(const QString& text)> error;
 };
 
 // The three-step alarm: a moment, three alarm forms and a switch, polled
@@ -83,8 +81,6 @@ public:
     bool triggerEnabled() const { return m_trigger.isActive(); }
     // The fire step; the poll runs it every second.
     void fire();
-    // The poll's tick: the fire step, its errors reported through the host.
-    void pollTick();
     // The test button.
     void test(int form);
 

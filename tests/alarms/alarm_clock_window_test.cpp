@@ -61,7 +61,7 @@ TEST_F(AlarmClockWindowTest, FormThreeRingsWithThePopUpAndTheTuneEveryTwoSeconds
     EXPECT_EQ(panel.indicators, QStringList{"Image5:1"});
 
     services.clock.advance(2000);
-    kello->alarm()->pollTick();
+    kello->alarm()->fire();
     EXPECT_EQ(services.shell.opened.size(), 1);
     EXPECT_TRUE(piip->isVisible());
     EXPECT_EQ(piip->ProLabel1->text(), QStringLiteral("HERÄTYSKELLO"));

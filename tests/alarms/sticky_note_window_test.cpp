@@ -281,7 +281,7 @@ TEST_F(StickyNoteTest, NoteAlarmsRingWithTheirOwnTitleAndIndicator) {
         page->switchBox()->setChecked(true);
         EXPECT_EQ(panel.indicators, QStringList{c.indicator + ":1"});
         services.clock.advance(2000);
-        c.note->alarm()->pollTick();
+        c.note->alarm()->fire();
         EXPECT_EQ(piip.ProLabel1->text(), c.title);
         EXPECT_EQ(piip.ProLabel1->palette().color(QPalette::WindowText), c.color);
         EXPECT_TRUE(kello.Timer1->isEnabled());

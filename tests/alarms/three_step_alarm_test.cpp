@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 namespace {
 
 using arkivo::alarms::AlarmHost;
@@ -27,8 +25,9 @@ struct World {
         AlarmHost h;
         h.ring = [this](const QString& title, quint32) {
             if (!popupExists)
-                throw std::runtime_error("pop-up not created yet");
+                return false;
             events << QStringLiteral("ring:") + title;
+            return true;
         };
         h.beep = [this] { events << QStringLiteral("beep"); };
         h.indicator = [this](int image, bool on) {
