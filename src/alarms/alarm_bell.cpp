@@ -3,7 +3,6 @@
 #include "alarms/kello.h"
 #include "alarms/piip.h"
 #include "controls/timer.h"
-#include "platform/dialogs.h"
 #include "platform/services.h"
 #include "settings/panel_link.h"
 #include "sound/kaiutin.h"

@@ -177,13 +177,7 @@ void AlarmPage::bind() {
     connect(m_timePicker, &QTimeEdit::timeChanged, this, [this](const QTime& t) { m_alarm->changeTime(t); });
     connect(m_datePicker, &QDateEdit::dateChanged, this, [this](const QDate& d) { m_alarm->changeDate(d); });
     connect(m_alarm, &ThreeStepAlarm::momentChanged, this, &AlarmPage::showMoment);
-    connect(m_switch, &QCheckBox::toggled, this, [this](bool on) {
-        try {
-            m_alarm->setSwitch(on);
-        } catch (const std::exception& e) {
-            platform::dialogs().error(QString::fromUtf8(e.what()));
-        }
-    });
+    connect(m_switch, &QCheckBox::toggled, this, [this](bool on) { m_alarm->setSwitch(on); });
     connect(m_alarm, &ThreeStepAlarm::switchChanged, this, [this](bool on) {
         QSignalBlocker block(m_switch);
         m_switch->setChecked(on);
@@ -218,11 +212,7 @@ void AlarmPage::browse(int form) {
 }
 
 void AlarmPage::test(int form) {
-    try {
-        m_alarm->test(form);
-    } catch (const std::exception& e) {
-        platform::dialogs().error(QString::fromUtf8(e.what()));
-    }
+    m_alarm->test(form);
 }
 
 QStringList AlarmPage::storedLooks() {

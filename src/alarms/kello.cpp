@@ -153,13 +153,10 @@ void TKello::build() {
 
 void TKello::startUp() {
     // A step that fails ends the start-up there; the program goes on.
-    try {
-        if (!m_alarm->startUpSteps(platform::programFolder()))
-            return;
-        applyChimeMarks();
-        m_alarm->readStoredSwitch();
-    } catch (const std::exception&) {
-    }
+    if (!m_alarm->startUpSteps(platform::programFolder()))
+        return;
+    applyChimeMarks();
+    m_alarm->readStoredSwitch();
 }
 
 void TKello::applyChimeMarks() {

@@ -203,11 +203,8 @@ void Muistilappu::attachStorage() {
 
 void Muistilappu::startUp() {
     // A failing step ends the start-up there; the program goes on.
-    try {
-        if (m_alarm->startUpSteps(platform::programFolder()))
-            m_alarm->readStoredSwitch();
-    } catch (const std::exception&) {
-    }
+    if (m_alarm->startUpSteps(platform::programFolder()))
+        m_alarm->readStoredSwitch();
     // Checked even when a step above failed: a note out of service must not stay usable.
     if (m_which == Which::Second)
         if (PanelLink* link = panelLink())

@@ -426,17 +426,13 @@ void TForm1::EditRegChange() {
 // ---- Show, activation and close ---------------------------------------------------------------------
 
 void TForm1::FormShow() {
-    try {
-        ProLabelKalenteri->setCaption(weekText());
-        Timer2->setEnabled(true);
-        setFixedSize(app::layout(currentLayout()).width, height());
-        calendar::resumeReminder();
-        if (markChecked(PanelMark::LockAtStart) && markChecked(PanelMark::LockPending))
-            if (auto* locker = qobject_cast<TLukitsin*>(m_tools.locker.data()))
-                locker->lockAndShow();
-    } catch (const std::exception&) {
-        // Show handling stops silently at the first error and keeps what was done.
-    }
+    ProLabelKalenteri->setCaption(weekText());
+    Timer2->setEnabled(true);
+    setFixedSize(app::layout(currentLayout()).width, height());
+    calendar::resumeReminder();
+    if (markChecked(PanelMark::LockAtStart) && markChecked(PanelMark::LockPending))
+        if (auto* locker = qobject_cast<TLukitsin*>(m_tools.locker.data()))
+            locker->lockAndShow();
 }
 
 void TForm1::FormActivate() {

@@ -15,6 +15,7 @@
 #include "platform/system_clock.h"
 #include "platform/tone_output.h"
 #include "platform/wave_volume.h"
+#include "sound/nuotit.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -77,6 +78,9 @@ int main(int argc, char* argv[]) {
     if (route.isEmpty())
         route = "alsa";
     std::unique_ptr<platform::ToneOutput> tone = platform::makeToneOutput(QString::fromLocal8Bit(route));
+    // The player keeps its octave and lengths from tune to tune for the run.
+    sound::NotationPlayer player;
+    sound::PlayerInstall playerInstall(player);
     std::unique_ptr<platform::WaveVolume> wave = platform::makeAlsaWaveVolume();
     platform::DesktopShell shell;
     platform::QtDialogs dialogs;

@@ -16,7 +16,6 @@
 #include "settings/panel_link.h"
 #include "settings/tool_window.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QHideEvent>
 #include <QShowEvent>
@@ -196,16 +195,11 @@ void TKalenteriAlarm::opening() {
         page->opening();
     PageControl1->setCurrentIndex(int(Page::Diary));
     // The date is set last, so the day file of today is loaded and shown
-    // after every page has taken its stored settings. A failure here costs
-    // only a beep; the window stays usable.
-    try {
-        if (m_date != now.date())
-            setSelectedDate(now.date());
-        else
-            dateChanged();
-    } catch (const std::exception&) {
-        QApplication::beep();
-    }
+    // after every page has taken its stored settings.
+    if (m_date != now.date())
+        setSelectedDate(now.date());
+    else
+        dateChanged();
     refreshCaptions();
     m_diary->focusContent();
 }

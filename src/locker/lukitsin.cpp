@@ -110,15 +110,11 @@ TLukitsin::~TLukitsin() {
 }
 
 void TLukitsin::startUp() {
-    try {
-        m_log->load();
-        Memo1->setPlainText(m_log->text());
-        if (Atx21->isChecked())
-            Puh->setInitStr(QStringLiteral("ATX2"));
-        Puh->setTelNumber(Edit4->text());
-    } catch (const std::exception&) {
-        // An error during creation ends these steps silently.
-    }
+    m_log->load();
+    Memo1->setPlainText(m_log->text());
+    if (Atx21->isChecked())
+        Puh->setInitStr(QStringLiteral("ATX2"));
+    Puh->setTelNumber(Edit4->text());
 }
 
 void TLukitsin::setScreenSeal(std::unique_ptr<locker::ScreenSeal> seal) {

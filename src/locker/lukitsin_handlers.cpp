@@ -118,11 +118,8 @@ void TLukitsin::HandClick() {
 }
 
 void TLukitsin::Timer1Timer() {
-    try {
-        sound::PlayNotation(QStringLiteral("O7MLB1"));
-    } catch (const std::exception&) {
-        // The alarm's own tune always plays; a failing tone route stays silent.
-    }
+    // The alarm's own tune always plays; a failing tone route stays silent.
+    sound::PlayNotation(QStringLiteral("O7MLB1"));
 }
 
 void TLukitsin::Edit1Change() {

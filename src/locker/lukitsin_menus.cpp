@@ -143,12 +143,8 @@ void TLukitsin::buildClockMenu() {
     m_clockMenu->addSeparator();
     auto colour = [this](const QString& caption, std::function<QColor()> current, std::function<void(QColor)> set) {
         item(m_clockMenu, caption, this, [current, set] {
-            try {
-                if (const std::optional<QColor> c = platform::dialogs().chooseColor(current()))
-                    set(*c);
-            } catch (const std::exception&) {
-                platform::dialogs().message(QStringLiteral("Värivalikon avaaminen epäonnistui"));
-            }
+            if (const std::optional<QColor> c = platform::dialogs().chooseColor(current()))
+                set(*c);
         });
     };
     colour(

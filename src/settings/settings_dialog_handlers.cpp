@@ -164,13 +164,7 @@ void TForm3::TaustaFileEditChange() {
 void TForm3::ColorClick(int label, bool shadow) {
     controls::ShadowLabel* preview = m_colourPreviews[label];
     const QColor now = shadow ? preview->highlightColor() : preview->fontColor();
-    std::optional<QColor> chosen;
-    try {
-        chosen = platform::dialogs().chooseColor(now);
-    } catch (const std::exception&) {
-        platform::dialogs().message(QStringLiteral("Värivalikon avaaminen epäonnistui"));
-        return;
-    }
+    const std::optional<QColor> chosen = platform::dialogs().chooseColor(now);
     if (!chosen)
         return;
     if (m_panel)

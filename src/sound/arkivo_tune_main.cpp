@@ -71,11 +71,10 @@ int main(int argc, char** argv) {
     }
     services.tone = route.get();
 
-    try {
-        // Blanks are ignored by the notation, so separate words make one tune.
-        arkivo::sound::PlayNotation(notation.join(QLatin1Char(' ')));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+    // Blanks are ignored by the notation, so separate words make one tune.
+    arkivo::sound::NotationPlayer player;
+    if (const arkivo::sound::SoundResult played = player.play(notation.join(QLatin1Char(' '))); !played.ok) {
+        std::fprintf(stderr, "%s\n", played.error.toUtf8().constData());
         return 1;
     }
 

@@ -15,37 +15,37 @@ constexpr int kLowestNT = 37;              // the NT family's tone function refu
 constexpr int kLowest9x = 20;
 constexpr int kHighest = 20000;
 
-[[noreturn]] void rangeError(const QString& text) {
-    throw RangeError(text.toStdString());
-}
-
 } // namespace
 
 bool IsNTFamily() {
     return platform::tone().isNTFamily();
 }
 
-void PlayTone(quint16 frequency, qint32 msecs) {
+SoundResult PlayTone(quint16 frequency, qint32 msecs) {
     const bool nt = IsNTFamily();
     if (msecs < -1)
-        rangeError(QStringLiteral("Nuotitus liian nopea! Vaihda nuotitusta Äänieditorista.: MSecs < -1"));
+        return SoundResult::failed(
+            QStringLiteral("Nuotitus liian nopea! Vaihda nuotitusta Äänieditorista.: MSecs < -1"));
     const int lowest = nt ? kLowestNT : kLowest9x;
     if (frequency < lowest)
-        rangeError(QStringLiteral("WinNT ja 2000 ei salli näin matalia ääniä! Vaihda Oktaavi 1:n C-    nuotti "
-                                  "Äänieditorista korkeammaksi. Hz < %1")
-                       .arg(lowest));
+        return SoundResult::failed(
+            QStringLiteral("WinNT ja 2000 ei salli näin matalia ääniä! Vaihda Oktaavi 1:n C-    nuotti "
+                           "Äänieditorista korkeammaksi. Hz < %1")
+                .arg(lowest));
     if (frequency > kHighest)
-        rangeError(QStringLiteral("Älä sävellä näin korkeita ääniä! Vaihda nuottia Äänieditorista.     Hz > 20000"));
+        return SoundResult::failed(
+            QStringLiteral("Älä sävellä näin korkeita ääniä! Vaihda nuottia Äänieditorista.     Hz > 20000"));
 
     if (nt) {
         platform::tone().playTone(frequency, msecs);
-        return;
+        return {};
     }
     SpeakerOn(quint16(kTimerClockHz / frequency));
     if (msecs >= 0) { // -1 leaves the speaker sounding until SpeakerOff
         Delay(msecs);
         SpeakerOff();
     }
+    return {};
 }
 
 void SpeakerOn(quint16 divisor) {

@@ -1,29 +1,25 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
-#include <stdexcept>
-#include <string>
-
 // The tone unit: sounds one frequency for a given time through the current
-// tone route, after the range checks. Errors are thrown as exceptions whose
-// what() is the Finnish text (UTF-8).
+// tone route, after the range checks. Nothing here throws: a call that cannot
+// sound says why in its result.
 
 namespace arkivo::sound {
 
-// PlayTone's three range errors.
-class RangeError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-// "Virhe nuotituksessa!" and other notation errors.
-class NotationError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+// What a sound call gives back: it sounded, or the Finnish text of why not
+// (one of PlayTone's three range errors, "Virhe nuotituksessa!").
+struct SoundResult {
+    bool ok = true;
+    QString error;
+    static SoundResult failed(const QString& text) { return {false, text}; }
 };
 
 bool IsNTFamily();
-void PlayTone(quint16 frequency, qint32 msecs);
+// Checks the range, then sounds; out of range nothing sounds and no time passes.
+SoundResult PlayTone(quint16 frequency, qint32 msecs);
 void SpeakerOn(quint16 divisor);
 void SpeakerOff();
 void StopTone();

@@ -33,21 +33,7 @@ constexpr quint16 kFrequency[12][kOctaves] = {
     {55, 110, 220, 440, 880, 1760, 3520}, {59, 117, 233, 466, 932, 1865, 3729}, {62, 123, 247, 494, 988, 1976, 3951},
 };
 
-// Module-wide: a tune that sets no octave or length plays with what the
-// previous one left, and a tune started from inside a long rest shares it.
-PlayerState g_state;
-
-[[noreturn]] void notationError() {
-    throw NotationError("Virhe nuotituksessa!");
-}
-
-// Lengths are bytes: "N260" is a quarter. A length of 0 has no duration.
-void setLength(int n) {
-    if (n == 0)
-        notationError();
-    g_state.length = n;
-    g_state.duration = kWholeNoteMs / n;
-}
+const QString kNotationError = QStringLiteral("Virhe nuotituksessa!");
 
 // The digits right after pos, as a byte; pos is left on the last digit.
 // Taken modulo 256 as it is read, so any number of digits is safe.
@@ -67,120 +53,6 @@ void rest(int ms) {
     platform::tone().silence(ms);
 }
 
-void playNote(const QString& text, qsizetype& pos) {
-    const int letter = text.at(pos).unicode() - u'A';
-    int semitone = kPlain[letter];
-    if (pos + 1 < text.size()) {
-        const QChar next = text.at(pos + 1);
-        if (next == u'#' || next == u'+') {
-            semitone = kSharp[letter];
-            ++pos;
-        } else if (next == u'-') {
-            semitone = kFlat[letter];
-            ++pos;
-        }
-    }
-    if (const auto n = readNumber(text, pos))
-        setLength(*n);
-    if (semitone == kNoSemitone)
-        notationError();
-
-    const int tail = g_state.articulation == kLegato ? 0 : g_state.duration / g_state.articulation;
-    PlayTone(kFrequency[semitone][g_state.octave - 1], g_state.duration - tail);
-    rest(tail);
-    g_state.octave = g_state.savedOctave;
-    setLength(g_state.defaultLength);
-}
-
-} // namespace
-
-void PlayNotation(const QString& notation) {
-    g_state.articulation = kNormal;
-    for (qsizetype pos = 0; pos < notation.size(); ++pos) {
-        const char16_t c = notation.at(pos).unicode();
-        switch (c) {
-        case u'O':
-            if (const auto n = readNumber(notation, pos)) {
-                // Octaves outside 1..7 are not in the table.
-                if (*n < 1 || *n > kOctaves)
-                    notationError();
-                g_state.octave = *n;
-                g_state.savedOctave = *n;
-            }
-            break;
-        case u'<':
-            if (g_state.octave > 1) {
-                g_state.savedOctave = g_state.octave;
-                --g_state.octave;
-            }
-            break;
-        case u'>':
-            if (g_state.octave < kOctaves) {
-                g_state.savedOctave = g_state.octave;
-                ++g_state.octave;
-            }
-            break;
-        case u'N':
-            if (const auto n = readNumber(notation, pos))
-                setLength(*n);
-            g_state.defaultLength = g_state.length;
-            break;
-        case u'T':
-            if (const auto n = readNumber(notation, pos))
-                setLength(*n);
-            rest(g_state.duration);
-            setLength(g_state.defaultLength);
-            break;
-        case u'M': {
-            ++pos;
-            const char16_t kind = pos < notation.size() ? notation.at(pos).unicode() : u'\0';
-            if (kind == u'L')
-                g_state.articulation = kLegato;
-            else if (kind == u'N')
-                g_state.articulation = kNormal;
-            else if (kind == u'S')
-                g_state.articulation = kStaccato;
-            else
-                notationError();
-            break;
-        }
-        case u'A':
-        case u'B':
-        case u'C':
-        case u'D':
-        case u'E':
-        case u'F':
-        case u'G':
-            playNote(notation, pos);
-            break;
-        default:
-            break; // blanks, lower case, stray digits and accidentals
-        }
-    }
-}
-
-void PlayNotationReported(const QString& notation) {
-    try {
-        PlayNotation(notation);
-    } catch (const std::exception& e) {
-        platform::dialogs().error(QString::fromUtf8(e.what()));
-    }
-}
-
-PlayerState playerState() {
-    return g_state;
-}
-
-void resetPlayerState() {
-    g_state = PlayerState{};
-}
-
-} // namespace arkivo::sound
-
-namespace arkivo::sound {
-
-namespace {
-
 // Takes every tone and rest without sound or time, for a dry run of a notation.
 // It answers as the NT family: the speaker route's timing waits in real time.
 class SilentTone final : public platform::ToneOutput {
@@ -193,22 +65,149 @@ public:
     void stopTone() override {}
 };
 
+NotationPlayer* g_installed = nullptr;
+
 } // namespace
 
-QString NotationProblem(const QString& notation) {
+// Lengths are bytes: "N260" is a quarter. A length of 0 has no duration.
+bool NotationPlayer::setLength(int n) {
+    if (n == 0)
+        return false;
+    m_state.length = n;
+    m_state.duration = kWholeNoteMs / n;
+    return true;
+}
+
+SoundResult NotationPlayer::playNote(const QString& text, qsizetype& pos) {
+    const int letter = text.at(pos).unicode() - u'A';
+    int semitone = kPlain[letter];
+    if (pos + 1 < text.size()) {
+        const QChar next = text.at(pos + 1);
+        if (next == u'#' || next == u'+') {
+            semitone = kSharp[letter];
+            ++pos;
+        } else if (next == u'-') {
+            semitone = kFlat[letter];
+            ++pos;
+        }
+    }
+    if (const auto n = readNumber(text, pos); n && !setLength(*n))
+        return SoundResult::failed(kNotationError);
+    if (semitone == kNoSemitone)
+        return SoundResult::failed(kNotationError);
+
+    const int tail = m_state.articulation == kLegato ? 0 : m_state.duration / m_state.articulation;
+    if (SoundResult played = PlayTone(kFrequency[semitone][m_state.octave - 1], m_state.duration - tail); !played.ok)
+        return played;
+    rest(tail);
+    m_state.octave = m_state.savedOctave;
+    setLength(m_state.defaultLength);
+    return {};
+}
+
+SoundResult NotationPlayer::play(const QString& notation) {
+    const SoundResult notationError = SoundResult::failed(kNotationError);
+    m_state.articulation = kNormal;
+    for (qsizetype pos = 0; pos < notation.size(); ++pos) {
+        const char16_t c = notation.at(pos).unicode();
+        switch (c) {
+        case u'O':
+            if (const auto n = readNumber(notation, pos)) {
+                // Octaves outside 1..7 are not in the table.
+                if (*n < 1 || *n > kOctaves)
+                    return notationError;
+                m_state.octave = *n;
+                m_state.savedOctave = *n;
+            }
+            break;
+        case u'<':
+            if (m_state.octave > 1) {
+                m_state.savedOctave = m_state.octave;
+                --m_state.octave;
+            }
+            break;
+        case u'>':
+            if (m_state.octave < kOctaves) {
+                m_state.savedOctave = m_state.octave;
+                ++m_state.octave;
+            }
+            break;
+        case u'N':
+            if (const auto n = readNumber(notation, pos); n && !setLength(*n))
+                return notationError;
+            m_state.defaultLength = m_state.length;
+            break;
+        case u'T':
+            if (const auto n = readNumber(notation, pos); n && !setLength(*n))
+                return notationError;
+            rest(m_state.duration);
+            setLength(m_state.defaultLength);
+            break;
+        case u'M': {
+            ++pos;
+            const char16_t kind = pos < notation.size() ? notation.at(pos).unicode() : u'\0';
+            if (kind == u'L')
+                m_state.articulation = kLegato;
+            else if (kind == u'N')
+                m_state.articulation = kNormal;
+            else if (kind == u'S')
+                m_state.articulation = kStaccato;
+            else
+                return notationError;
+            break;
+        }
+        case u'A':
+        case u'B':
+        case u'C':
+        case u'D':
+        case u'E':
+        case u'F':
+        case u'G':
+            if (SoundResult played = playNote(notation, pos); !played.ok)
+                return played;
+            break;
+        default:
+            break; // blanks, lower case, stray digits and accidentals
+        }
+    }
+    return {};
+}
+
+QString NotationPlayer::problem(const QString& notation) {
     platform::ToneOutput* real = platform::services().tone;
     SilentTone silent;
-    const PlayerState saved = g_state;
+    const PlayerState saved = m_state;
     platform::services().tone = &silent;
-    QString problem;
-    try {
-        PlayNotation(notation);
-    } catch (const std::exception& e) {
-        problem = QString::fromUtf8(e.what());
-    }
+    const SoundResult result = play(notation);
     platform::services().tone = real;
-    g_state = saved;
-    return problem;
+    m_state = saved;
+    return result.ok ? QString() : result.error;
+}
+
+NotationPlayer& notationPlayer() {
+    static NotationPlayer startValues;
+    return g_installed ? *g_installed : startValues;
+}
+
+PlayerInstall::PlayerInstall(NotationPlayer& player) : m_previous(g_installed) {
+    g_installed = &player;
+}
+
+PlayerInstall::~PlayerInstall() {
+    g_installed = m_previous;
+}
+
+SoundResult PlayNotation(const QString& notation) {
+    return notationPlayer().play(notation);
+}
+
+QString NotationProblem(const QString& notation) {
+    return notationPlayer().problem(notation);
+}
+
+void PlayNotationReported(const QString& notation) {
+    if (const SoundResult played = PlayNotation(notation); !played.ok)
+        platform::dialogs().error(played.error);
 }
 
 } // namespace arkivo::sound

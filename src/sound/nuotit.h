@@ -1,22 +1,14 @@
 #pragma once
 
+#include "sound/kaiutin.h"
+
 #include <QString>
 #include <QStringList>
 
 // The notation player ("O4N4TTC2D4E6F8G10A12B14"), the named tunes, the beep
-// signals and the wave volume on a 0..1000 scale. The player's state survives
-// from one tune to the next (octave, lengths); only the articulation resets.
+// signals and the wave volume on a 0..1000 scale.
 
 namespace arkivo::sound {
-
-// Plays a notation text synchronously. Throws NotationError / RangeError (kaiutin.h).
-void PlayNotation(const QString& notation);
-// Plays and, on an error, shows it in the standard error box (through Dialogs).
-void PlayNotationReported(const QString& notation);
-// The player's message for a notation that cannot play ("Virhe nuotituksessa!",
-// a range error), empty when it plays. A dry run: no sound, no time, the
-// player's state as it was.
-QString NotationProblem(const QString& notation);
 
 struct PlayerState {
     int octave = 4;
@@ -26,8 +18,46 @@ struct PlayerState {
     int duration = 1024;
     int articulation = 8;
 };
-PlayerState playerState();
-void resetPlayerState(); // program start values (tests)
+
+// Plays notation texts through the tone route. Its state survives from one
+// tune to the next (octave, lengths); only the articulation resets. A tune
+// stops at its first error, which the result gives ("Virhe nuotituksessa!" or
+// a range error of the tone unit); what played before it stays played.
+class NotationPlayer {
+public:
+    SoundResult play(const QString& notation);
+    // The message for a notation that cannot play, empty when it plays. A dry
+    // run: no sound, no time, the state as it was.
+    QString problem(const QString& notation);
+    const PlayerState& state() const { return m_state; }
+
+private:
+    bool setLength(int n);
+    SoundResult playNote(const QString& text, qsizetype& pos);
+
+    PlayerState m_state;
+};
+
+// The program's player: main() makes one beside the tone route and installs
+// it for the run, a test installs its own for its length. Uninstalled, calls
+// go to a player of the program's start values.
+NotationPlayer& notationPlayer();
+class PlayerInstall {
+public:
+    explicit PlayerInstall(NotationPlayer& player);
+    ~PlayerInstall();
+    PlayerInstall(const PlayerInstall&) = delete;
+    PlayerInstall& operator=(const PlayerInstall&) = delete;
+
+private:
+    NotationPlayer* m_previous;
+};
+
+// The installed player's play and dry run.
+SoundResult PlayNotation(const QString& notation);
+QString NotationProblem(const QString& notation);
+// Plays and, on an error, shows it in the standard error box (through Dialogs).
+void PlayNotationReported(const QString& notation);
 
 // Named tunes "Voice", "Kello", "Hiiri", "Tasa": held in one place for the run.
 QString NamedTune(const QString& name);
@@ -45,7 +75,7 @@ void storeNamedTune(const QString& name, const QString& text);
 // The system's default beep: a short tone (880 Hz, 150 ms); a tone that cannot sound is no error.
 void DefaultBeep();
 // Beep signals 0..2; any other kind plays nothing.
-void PlaySignal(int kind);
+SoundResult PlaySignal(int kind);
 
 int GetWaveVolume();       // 0..1000; 0 without a mixer
 bool SetWaveVolume(int v); // false for v > 1000 or without a mixer

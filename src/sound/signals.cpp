@@ -26,28 +26,25 @@ qint64 roundHalfEven(qint64 numerator, qint64 denominator) {
 } // namespace
 
 void DefaultBeep() {
-    try {
-        PlayTone(880, 150);
-    } catch (const std::exception&) {
-        // a beep that cannot sound is no error of its own
-    }
+    PlayTone(880, 150); // a beep that cannot sound is no error of its own
 }
 
-void PlaySignal(int kind) {
+SoundResult PlaySignal(int kind) {
+    auto tones = [](std::initializer_list<int> hertz) {
+        for (int hz : hertz)
+            if (SoundResult played = PlayTone(quint16(hz), kSignalToneMs); !played.ok)
+                return played;
+        return SoundResult{};
+    };
     switch (kind) {
     case 0: // rising
-        for (int hz : {1047, 1109, 1175})
-            PlayTone(quint16(hz), kSignalToneMs);
-        break;
+        return tones({1047, 1109, 1175});
     case 1: // falling
-        for (int hz : {2093, 1976, 1857})
-            PlayTone(quint16(hz), kSignalToneMs);
-        break;
+        return tones({2093, 1976, 1857});
     case 2:
-        PlayTone(40, 500);
-        break;
+        return PlayTone(40, 500);
     default:
-        break;
+        return {};
     }
 }
 

@@ -29,7 +29,6 @@ using arkivo::alarms::AlarmOwner;
 class AlarmClockWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        arkivo::sound::resetPlayerState();
         arkivo::sound::SetNamedTune(QStringLiteral("Kello"), QStringLiteral("O4N4C4"));
         arkivo::sound::SetNamedTune(QStringLiteral("Tasa"), QStringLiteral("O4N4C8"));
     }
@@ -44,6 +43,8 @@ protected:
     }
 
     arkivo::test::TestServices services;
+    arkivo::sound::NotationPlayer player; // the start values, whatever earlier tests played
+    arkivo::sound::PlayerInstall install{player};
     arkivo::test::FakePanel panel;
     arkivo::test::AlarmFiles files;
     std::unique_ptr<TKello> kello;

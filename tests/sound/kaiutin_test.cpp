@@ -42,16 +42,9 @@ protected:
 TEST_P(PlayToneTable, ChecksThenSounds) {
     const ToneCase& c = GetParam();
     services.tone.setNTFamily(c.ntFamily);
-    if (c.error) {
-        try {
-            sound::PlayTone(quint16(c.hz), c.ms);
-            FAIL() << "no error";
-        } catch (const sound::RangeError& e) {
-            EXPECT_STREQ(e.what(), c.error);
-        }
-    } else {
-        sound::PlayTone(quint16(c.hz), c.ms);
-    }
+    const sound::SoundResult played = sound::PlayTone(quint16(c.hz), c.ms);
+    EXPECT_EQ(played.ok, !c.error);
+    EXPECT_EQ(played.error, c.error ? QString::fromUtf8(c.error) : QString());
     EXPECT_EQ(services.tone.events, c.events);
     EXPECT_EQ(services.clock.sleptTotal, c.error ? 0 : std::max(c.ms, 0));
 }

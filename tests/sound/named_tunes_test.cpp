@@ -26,12 +26,12 @@ TEST(NamedTunesTest, LoadTakesStoredValuesAndAFirstRunHasSoundingAlarms) {
 
 TEST(NamedTunesTest, NotationProblemIsADryRun) {
     test::TestServices services;
-    sound::resetPlayerState();
-    EXPECT_EQ(sound::NotationProblem("O4N4C8"), "");
-    EXPECT_EQ(sound::NotationProblem("O9C"), QString::fromUtf8("Virhe nuotituksessa!"));
-    EXPECT_EQ(sound::NotationProblem("MX"), QString::fromUtf8("Virhe nuotituksessa!"));
+    sound::NotationPlayer player;
+    EXPECT_EQ(player.problem("O4N4C8"), "");
+    EXPECT_EQ(player.problem("O9C"), QString::fromUtf8("Virhe nuotituksessa!"));
+    EXPECT_EQ(player.problem("MX"), QString::fromUtf8("Virhe nuotituksessa!"));
     EXPECT_TRUE(services.tone.events.empty()); // nothing played
-    EXPECT_EQ(sound::playerState().octave, 4); // the player's state is kept
+    EXPECT_EQ(player.state().octave, 4);       // the player's state is kept
 }
 
 TEST(NamedTunesTest, StoreTrimsAndTheNextReadSeesIt) {
@@ -41,8 +41,8 @@ TEST(NamedTunesTest, StoreTrimsAndTheNextReadSeesIt) {
     EXPECT_EQ(sound::NamedTune("Hiiri"), "O2N4MLC2O6G32");
     EXPECT_EQ(services.registry.readString(sound::kNamedTunesKey, "Hiiri"), "O2N4MLC2O6G32");
 
-    sound::resetPlayerState();
-    sound::PlayNotation(sound::NamedTune("Hiiri"));
+    sound::NotationPlayer player;
+    player.play(sound::NamedTune("Hiiri"));
     EXPECT_EQ(services.tone.tones(), (std::vector<std::pair<int, int>>{{65, 512}, {1568, 32}}));
 }
 

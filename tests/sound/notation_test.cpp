@@ -20,18 +20,19 @@ constexpr int kOn = -1, kOff = -2; // RecordingTone's speaker events
 
 class NotationTest : public ::testing::Test {
 protected:
-    void SetUp() override { sound::resetPlayerState(); }
     // Plays the tunes before, then records only the tune under test.
-    void play(const std::vector<QString>& before, const QString& tune) {
+    sound::SoundResult play(const std::vector<QString>& before, const QString& tune) {
         for (const QString& t : before)
-            sound::PlayNotation(t);
+            EXPECT_TRUE(sound::PlayNotation(t).ok) << t.toStdString();
         services.tone.clear();
         start = services.clock.sleptTotal;
-        sound::PlayNotation(tune);
+        return sound::PlayNotation(tune);
     }
     qint64 elapsed() const { return services.clock.sleptTotal - start; }
 
     test::TestServices services;
+    sound::NotationPlayer player; // the program's start values for every test
+    sound::PlayerInstall install{player};
     qint64 start = 0;
 };
 
@@ -54,7 +55,7 @@ TEST_P(PlayTable, PlaysTonesAndKeepsState) {
     for (const auto& e : c.events)
         total += e.second;
     EXPECT_EQ(elapsed(), total);
-    const sound::PlayerState s = sound::playerState();
+    const sound::PlayerState s = player.state();
     EXPECT_EQ(s.octave, c.octaveAfter);
     EXPECT_EQ(s.length, c.lengthAfter);
     EXPECT_EQ(s.defaultLength, c.lengthAfter);
@@ -96,8 +97,7 @@ struct ErrorCase {
     const char* name;
     QString tune;
     bool ntFamily;
-    QString text;  // what() of the error
-    bool range;    // RangeError rather than NotationError
+    QString text;  // the result's error text
     Events events; // what sounded before the error
 };
 
@@ -110,37 +110,28 @@ const QString kLow37 = QStringLiteral("WinNT ja 2000 ei salli näin matalia ää
 TEST_P(ErrorTable, StopsTheTune) {
     const ErrorCase& c = GetParam();
     services.tone.setNTFamily(c.ntFamily);
-    try {
-        play({"O4N4"}, c.tune);
-        FAIL() << "no error";
-    } catch (const sound::RangeError& e) {
-        EXPECT_TRUE(c.range);
-        EXPECT_EQ(QString::fromUtf8(e.what()), c.text);
-    } catch (const sound::NotationError& e) {
-        EXPECT_FALSE(c.range);
-        EXPECT_EQ(QString::fromUtf8(e.what()), c.text);
-    }
+    const sound::SoundResult played = play({"O4N4"}, c.tune);
+    EXPECT_FALSE(played.ok);
+    EXPECT_EQ(played.error, c.text);
     EXPECT_EQ(services.tone.events, c.events);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tunes, ErrorTable,
-                         ::testing::Values(ErrorCase{"ESharp", "E#", true, kNotation, false, {}},
-                                           ErrorCase{"BPlus", "B+", true, kNotation, false, {}},
-                                           ErrorCase{"CFlat", "C-", true, kNotation, false, {}},
-                                           ErrorCase{"FFlat", "F-", true, kNotation, false, {}},
-                                           ErrorCase{"MB", "MB", true, kNotation, false, {}},
-                                           ErrorCase{"MF", "MF", true, kNotation, false, {}},
-                                           ErrorCase{"TrailingM", "CM", true, kNotation, false, {{262, 224}, {0, 32}}},
-                                           ErrorCase{"OctaveZero", "O0C", true, kNotation, false, {}},
-                                           ErrorCase{"OctaveEight", "O8C", true, kNotation, false, {}},
-                                           ErrorCase{"OctaveEightAsByte", "O264C", true, kNotation, false, {}},
-                                           ErrorCase{"LengthZero", "N0C", true, kNotation, false, {}},
-                                           ErrorCase{"LengthZeroAsByte", "N256C", true, kNotation, false, {}},
-                                           ErrorCase{"NoteLengthZero", "C512", true, kNotation, false, {}},
-                                           ErrorCase{"RestLengthZero", "T0", true, kNotation, false, {}},
-                                           ErrorCase{"LowOctaveOnNT", "O1C", true, kLow37, true, {}},
-                                           ErrorCase{"LowSharpOnNT", "O1C#", true, kLow37, true, {}}),
-                         test::ByName());
+INSTANTIATE_TEST_SUITE_P(
+    Tunes, ErrorTable,
+    ::testing::Values(ErrorCase{"ESharp", "E#", true, kNotation, {}}, ErrorCase{"BPlus", "B+", true, kNotation, {}},
+                      ErrorCase{"CFlat", "C-", true, kNotation, {}}, ErrorCase{"FFlat", "F-", true, kNotation, {}},
+                      ErrorCase{"MB", "MB", true, kNotation, {}}, ErrorCase{"MF", "MF", true, kNotation, {}},
+                      ErrorCase{"TrailingM", "CM", true, kNotation, {{262, 224}, {0, 32}}},
+                      ErrorCase{"OctaveZero", "O0C", true, kNotation, {}},
+                      ErrorCase{"OctaveEight", "O8C", true, kNotation, {}},
+                      ErrorCase{"OctaveEightAsByte", "O264C", true, kNotation, {}},
+                      ErrorCase{"LengthZero", "N0C", true, kNotation, {}},
+                      ErrorCase{"LengthZeroAsByte", "N256C", true, kNotation, {}},
+                      ErrorCase{"NoteLengthZero", "C512", true, kNotation, {}},
+                      ErrorCase{"RestLengthZero", "T0", true, kNotation, {}},
+                      ErrorCase{"LowOctaveOnNT", "O1C", true, kLow37, {}},
+                      ErrorCase{"LowSharpOnNT", "O1C#", true, kLow37, {}}),
+    test::ByName());
 
 TEST_F(NotationTest, LowOctavePlaysOnThe9xFamily) {
     services.tone.setNTFamily(false);
@@ -153,7 +144,7 @@ TEST_F(NotationTest, LowOctavePlaysOnThe9xFamily) {
 TEST_F(NotationTest, BadOctaveOrLengthLeavesTheStateUsable) {
     play({"O5N8"}, "");
     for (const QString& bad : {QStringLiteral("O9"), QStringLiteral("N0"), QStringLiteral("T256")})
-        EXPECT_THROW(sound::PlayNotation(bad), sound::NotationError) << bad.toStdString();
+        EXPECT_EQ(sound::PlayNotation(bad).error, kNotation) << bad.toStdString();
     services.tone.clear();
     sound::PlayNotation("C");
     EXPECT_EQ(services.tone.events, (Events{{523, 112}, {0, 16}}));
@@ -162,7 +153,7 @@ TEST_F(NotationTest, BadOctaveOrLengthLeavesTheStateUsable) {
 TEST_F(NotationTest, ArticulationResetsForEachTune) {
     play({"O4N4MS"}, "C");
     EXPECT_EQ(services.tone.events, (Events{{262, 224}, {0, 32}}));
-    EXPECT_EQ(sound::playerState().articulation, 8);
+    EXPECT_EQ(player.state().articulation, 8);
 }
 
 TEST_F(NotationTest, ReportedErrorGoesToTheErrorBox) {

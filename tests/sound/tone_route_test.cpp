@@ -23,6 +23,8 @@ protected:
         platform::services().tone = route.get();
     }
     test::TestServices services;
+    sound::NotationPlayer player;
+    sound::PlayerInstall install{player};
     std::unique_ptr<platform::ToneOutput> route;
 };
 
@@ -36,7 +38,6 @@ TEST_F(RouteTest, FileRouteAppendsOneLinePerToneAndSilence) {
     }
     use(platform::makeToneOutput("file:" + path));
     EXPECT_TRUE(route->isNTFamily());
-    sound::resetPlayerState();
     sound::PlayNotation("O4N4C8MLD");
     route.reset(); // closes the file
 
@@ -49,7 +50,6 @@ TEST_F(RouteTest, FileRouteAppendsOneLinePerToneAndSilence) {
 TEST_F(RouteTest, SilentRouteKeepsTheTime) {
     use(platform::makeToneOutput("none"));
     EXPECT_TRUE(route->isNTFamily());
-    sound::resetPlayerState();
     sound::PlayNotation("O4N4CT");
     EXPECT_EQ(services.clock.sleptTotal, 512);
 }
@@ -69,8 +69,8 @@ TEST(WavToneOutputTest, RendersSquareWaveThenSilence) {
     platform::WavToneOutput wav;
     platform::services().tone = &wav;
     platform::services().clock = &wav.renderClock();
-    sound::resetPlayerState();
-    sound::PlayNotation("O4N4C8");
+    sound::NotationPlayer player;
+    player.play("O4N4C8");
 
     EXPECT_EQ(wav.renderedMs(), 128);
     const auto& s = wav.samples();
