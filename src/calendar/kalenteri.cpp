@@ -16,6 +16,7 @@
 #include "settings/panel_link.h"
 #include "settings/tool_window.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QHideEvent>
 #include <QShowEvent>
