@@ -9,6 +9,9 @@ namespace arkivo::backup {
 
 namespace {
 
+// Finished jobs the caller sleeps for beyond the one it waits on.
+constexpr quint64 kWakeBatch = 16;
+
 // The engine's levels are zlib's (0, 1, 6 or Z_DEFAULT_COMPRESSION, 9);
 // libdeflate's levels of the same numbers trade speed for size alike.
 int libdeflateLevel(int zlibLevel) {
@@ -133,26 +136,41 @@ void ChunkWorkers::submit(ChunkJob* job) {
         job->done = true;
         return;
     }
+    bool wake = false;
     {
         std::lock_guard lock(m_mutex);
         job->done = false;
+        job->sequence = ++m_submitted;
         m_queue.push_back(job);
+        wake = m_idle > 0;
     }
-    m_work.notify_one();
+    if (wake)
+        m_work.notify_one();
 }
 
 void ChunkWorkers::wait(ChunkJob* job) {
     if (m_threads.empty())
         return;
     std::unique_lock lock(m_mutex);
-    m_finished.wait(lock, [job] { return job->done; });
+    if (job->done)
+        return;
+    // Jobs are taken in order, so when this many more have finished, the ones
+    // after this job mostly have too. The last job submitted always ends the wait.
+    m_awaited = job;
+    m_wakeAt = std::min(job->sequence + kWakeBatch, m_submitted);
+    m_finished.wait(lock, [this, job] { return job->done && m_finishedCount >= m_wakeAt; });
+    m_awaited = nullptr;
 }
 
 void ChunkWorkers::workerLoop() {
     ChunkCodec codec;
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_work.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+        if (m_queue.empty() && !m_stopping) {
+            ++m_idle;
+            m_work.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            --m_idle;
+        }
         if (m_queue.empty())
             return;
         ChunkJob* job = m_queue.front();
@@ -161,7 +179,9 @@ void ChunkWorkers::workerLoop() {
         codec.run(*job);
         lock.lock();
         job->done = true;
-        m_finished.notify_all();
+        ++m_finishedCount;
+        if (m_awaited && m_awaited->done && m_finishedCount >= m_wakeAt)
+            m_finished.notify_one();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "backup/archive_format.h"
 
+#include <QtGlobal>
+
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -33,8 +35,9 @@ struct ChunkJob {
     // chunk is stored). Inflate: true when the stream ended, its Adler-32
     // matched and the chunk fit in kChunkSize bytes.
     bool fitted = false;
-    bool failed = false; // the compressor could not be set up, or a damaged stream
-    bool done = false;   // guarded by the workers' mutex
+    bool failed = false;  // the compressor could not be set up, or a damaged stream
+    bool done = false;    // guarded by the workers' mutex
+    quint64 sequence = 0; // its place among the jobs submitted to the workers
 
     // The block as it goes into the archive: length B and its bytes.
     int blockLength() const { return fitted ? outSize : -inSize; }
@@ -69,6 +72,9 @@ public:
     ChunkWorkers& operator=(const ChunkWorkers&) = delete;
 
     void submit(ChunkJob* job);
+    // Returns once the job is done. A caller that has to sleep for it sleeps
+    // until a few later jobs are done as well, so that it wakes once for a
+    // batch of chunks rather than once for each.
     void wait(ChunkJob* job);
     bool threaded() const { return !m_threads.empty(); }
 
@@ -83,6 +89,12 @@ private:
     std::condition_variable m_work;
     std::condition_variable m_finished;
     std::deque<ChunkJob*> m_queue;
+    int m_idle = 0; // workers asleep for want of work
+    quint64 m_submitted = 0;
+    quint64 m_finishedCount = 0;
+    // The job the caller sleeps for, and the count of finished jobs it wakes at.
+    ChunkJob* m_awaited = nullptr;
+    quint64 m_wakeAt = 0;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
 };
