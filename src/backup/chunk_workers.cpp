@@ -11,6 +11,8 @@ namespace {
 
 // Finished jobs the caller sleeps for beyond the one it waits on.
 constexpr quint64 kWakeBatch = 16;
+// Queued jobs that wake a sleeping worker; fewer wait until the caller waits.
+constexpr size_t kHandOutBatch = 8;
 
 // The engine's levels are zlib's (0, 1, 6 or Z_DEFAULT_COMPRESSION, 9);
 // libdeflate's levels of the same numbers trade speed for size alike.
@@ -142,7 +144,7 @@ void ChunkWorkers::submit(ChunkJob* job) {
         job->done = false;
         job->sequence = ++m_submitted;
         m_queue.push_back(job);
-        wake = m_idle > 0;
+        wake = m_idle > 0 && m_queue.size() >= kHandOutBatch;
     }
     if (wake)
         m_work.notify_one();
@@ -154,6 +156,8 @@ void ChunkWorkers::wait(ChunkJob* job) {
     std::unique_lock lock(m_mutex);
     if (job->done)
         return;
+    if (m_idle > 0 && !m_queue.empty())
+        m_work.notify_all(); // jobs short of a batch, waiting for the workers
     // Jobs are taken in order, so when this many more have finished, the ones
     // after this job mostly have too. The last job submitted always ends the wait.
     m_awaited = job;

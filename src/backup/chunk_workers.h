@@ -72,9 +72,10 @@ public:
     ChunkWorkers& operator=(const ChunkWorkers&) = delete;
 
     void submit(ChunkJob* job);
-    // Returns once the job is done. A caller that has to sleep for it sleeps
-    // until a few later jobs are done as well, so that it wakes once for a
-    // batch of chunks rather than once for each.
+    // Returns once the job is done. Work and its results change hands in
+    // batches: a sleeping worker is woken for a few queued jobs at once, and
+    // a caller that has to sleep for a job sleeps until a few later jobs are
+    // done as well, so that nobody wakes once for every chunk.
     void wait(ChunkJob* job);
     bool threaded() const { return !m_threads.empty(); }
 
