@@ -10,9 +10,10 @@
 #
 # Each command runs `runs` times (default 5, at least 3), the commands of one
 # round side by side so that a busy moment of a shared machine falls on all
-# of them; the median wall time is shown with the peak resident memory of
-# that run. Goals: backup <= 1.0 x tar | zstd -1 -T2 and <= 0.5 x tar | pigz,
-# restore <= 0.3 x unzip and <= 1.0 x zstd -d | tar -x, memory <= 32 MiB.
+# of them; the median wall time is shown with the CPU time (user + system)
+# and the peak resident memory of that run. Goals: backup <= 1.0 x tar | zstd
+# -1 -T2 and <= 0.5 x tar | pigz, restore <= 0.3 x unzip and <= 1.0 x zstd -d
+# | tar -x, memory <= 32 MiB.
 set -euo pipefail
 
 BIN=${1:-build-release/src/backup/arkivo-backup}
@@ -88,17 +89,19 @@ for round in $(seq 1 "$RUNS"); do
         name=${NAMES[$i]}
         eval "${CLEANUPS[$i]}"
         sync
-        /usr/bin/time -f "%e %M" -o time.out bash -c "${COMMANDS[$i]}" >/dev/null
+        /usr/bin/time -f "%e %M %U %S" -o time.out bash -c "${COMMANDS[$i]}" >/dev/null
         SAMPLES[$name]+="$(cat time.out)"$'\n'
     done
 done
 
 for name in "${NAMES[@]}"; do
     median=$(printf '%s' "${SAMPLES[$name]}" | sort -n | awk '{ a[NR] = $0 } END { print a[int((NR + 1) / 2)] }')
-    SECONDS_OF[$name]=${median% *}
-    RSS_OF[$name]=${median#* }
+    read -r wall rss user sys <<<"$median"
+    SECONDS_OF[$name]=$wall
+    RSS_OF[$name]=$rss
+    cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.2f", u + s }')
     all=$(printf '%s' "${SAMPLES[$name]}" | awk '{ printf "%s%s", sep, $1; sep = " " }')
-    printf '%-20s %7.2f s  %8d KiB   (runs: %s)\n' "$name" "${SECONDS_OF[$name]}" "${RSS_OF[$name]}" "$all"
+    printf '%-20s %7.2f s  cpu %5.2f s  %8d KiB   (runs: %s)\n' "$name" "$wall" "$cpu" "$rss" "$all"
 done
 
 diff -r corpus "out-a$WORK/corpus" >/dev/null && echo "arkivo restore: identical to the corpus" ||
