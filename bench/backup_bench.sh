@@ -10,9 +10,10 @@
 #
 # Each command runs `runs` times (default 5, at least 3), the commands of one
 # round side by side so that a busy moment of a shared machine falls on all
-# of them; the median wall time is shown with the peak resident memory of
-# that run. Goals: backup <= 1.0 x tar | zstd -1 -T2 and <= 0.5 x tar | pigz,
-# restore <= 0.3 x unzip and <= 1.0 x zstd -d | tar -x, memory <= 32 MiB.
+# of them; the median wall time is shown with the CPU time (user + system)
+# and the peak resident memory of that run. Goals: backup <= 1.0 x tar | zstd
+# -1 -T2 and <= 0.5 x tar | pigz, restore <= 0.3 x unzip and <= 1.0 x zstd -d
+# | tar -x, memory <= 32 MiB.
 set -euo pipefail
 
 BIN=${1:-build-release/src/backup/arkivo-backup}
@@ -56,25 +57,25 @@ make_corpus() {
     touch corpus/.done
 }
 
-# name|cleanup|command, in the order of a round. Backups first: the
-# restores read their archives.
-JOBS=(
-    "arkivo create -1|rm -f a.var|'$BIN' create --level 1 a.var '$WORK/corpus/* /s'"
-    "tar | zstd -1 -T2|rm -f c.tar.zst|tar -cf - corpus | zstd -q -1 -T2 > c.tar.zst"
-    "tar | pigz -1 -p 2|rm -f c.tar.gz|tar -cf - corpus | pigz -1 -p 2 > c.tar.gz"
-    "zip -1 -r|rm -f c.zip|zip -1 -r -q c.zip corpus"
-    "tar (floor)|rm -f c.tar|tar -cf c.tar corpus"
-    "arkivo extract|rm -rf out-a|'$BIN' extract --to out-a --full-path a.var"
-    "zstd -d | tar -x|rm -rf out-s && mkdir out-s|zstd -q -dc c.tar.zst | tar -xf - -C out-s"
-    "pigz -d | tar -x|rm -rf out-t && mkdir out-t|pigz -dc c.tar.gz | tar -xf - -C out-t"
-    "unzip|rm -rf out-z|unzip -q c.zip -d out-z"
-    "tar -x (floor)|rm -rf out-p && mkdir out-p|tar -xf c.tar -C out-p"
-)
+# One job: its name, the clean-up before each run and the timed command, in
+# the order of a round. Backups first: the restores read their archives.
+NAMES=() CLEANUPS=() COMMANDS=()
+job() { NAMES+=("$1"); CLEANUPS+=("$2"); COMMANDS+=("$3"); }
+job "arkivo create -1"   "rm -f a.var"                "'$BIN' create --level 1 a.var '$WORK/corpus/* /s'"
+job "tar | zstd -1 -T2"  "rm -f c.tar.zst"            "tar -cf - corpus | zstd -q -1 -T2 > c.tar.zst"
+job "tar | pigz -1 -p 2" "rm -f c.tar.gz"             "tar -cf - corpus | pigz -1 -p 2 > c.tar.gz"
+job "zip -1 -r"          "rm -f c.zip"                "zip -1 -r -q c.zip corpus"
+job "tar (floor)"        "rm -f c.tar"                "tar -cf c.tar corpus"
+job "arkivo extract"     "rm -rf out-a"               "'$BIN' extract --to out-a --full-path a.var"
+job "zstd -d | tar -x"   "rm -rf out-s && mkdir out-s" "zstd -q -dc c.tar.zst | tar -xf - -C out-s"
+job "pigz -d | tar -x"   "rm -rf out-t && mkdir out-t" "pigz -dc c.tar.gz | tar -xf - -C out-t"
+job "unzip"              "rm -rf out-z"               "unzip -q c.zip -d out-z"
+job "tar -x (floor)"     "rm -rf out-p && mkdir out-p" "tar -xf c.tar -C out-p"
 
 if [ -n "${BASELINE:-}" ]; then
     BASE=$(realpath "$BASELINE")
-    JOBS+=("baseline create -1|rm -f b.var|'$BASE' create --level 1 b.var '$WORK/corpus/* /s'"
-           "baseline extract|rm -rf out-b|'$BASE' extract --to out-b --full-path b.var")
+    job "baseline create -1" "rm -f b.var"  "'$BASE' create --level 1 b.var '$WORK/corpus/* /s'"
+    job "baseline extract"   "rm -rf out-b" "'$BASE' extract --to out-b --full-path b.var"
 fi
 
 declare -A SAMPLES SECONDS_OF RSS_OF
@@ -84,22 +85,23 @@ echo "corpus: $(du -sm corpus | cut -f1) MB in $(find corpus -type f | wc -l) fi
      "load $(cut -d' ' -f1-3 /proc/loadavg); $RUNS rounds"
 
 for round in $(seq 1 "$RUNS"); do
-    for job in "${JOBS[@]}"; do
-        IFS='|' read -r name cleanup command <<<"$job"
-        eval "$cleanup"
+    for i in "${!NAMES[@]}"; do
+        name=${NAMES[$i]}
+        eval "${CLEANUPS[$i]}"
         sync
-        /usr/bin/time -f "%e %M" -o time.out bash -c "$command" >/dev/null
+        /usr/bin/time -f "%e %M %U %S" -o time.out bash -c "${COMMANDS[$i]}" >/dev/null
         SAMPLES[$name]+="$(cat time.out)"$'\n'
     done
 done
 
-for job in "${JOBS[@]}"; do
-    IFS='|' read -r name _ _ <<<"$job"
+for name in "${NAMES[@]}"; do
     median=$(printf '%s' "${SAMPLES[$name]}" | sort -n | awk '{ a[NR] = $0 } END { print a[int((NR + 1) / 2)] }')
-    SECONDS_OF[$name]=${median% *}
-    RSS_OF[$name]=${median#* }
+    read -r wall rss user sys <<<"$median"
+    SECONDS_OF[$name]=$wall
+    RSS_OF[$name]=$rss
+    cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.2f", u + s }')
     all=$(printf '%s' "${SAMPLES[$name]}" | awk '{ printf "%s%s", sep, $1; sep = " " }')
-    printf '%-20s %7.2f s  %8d KiB   (runs: %s)\n' "$name" "${SECONDS_OF[$name]}" "${RSS_OF[$name]}" "$all"
+    printf '%-20s %7.2f s  cpu %5.2f s  %8d KiB   (runs: %s)\n' "$name" "$wall" "$cpu" "$rss" "$all"
 done
 
 diff -r corpus "out-a$WORK/corpus" >/dev/null && echo "arkivo restore: identical to the corpus" ||
@@ -119,5 +121,9 @@ echo "restore / unzip             : $(ratio "arkivo extract" "unzip") (goal <= 0
 echo "restore / zstd -d | tar -x  : $(ratio "arkivo extract" "zstd -d | tar -x") (goal <= 1.0)"
 echo "restore / pigz -d | tar -x  : $(ratio "arkivo extract" "pigz -d | tar -x")"
 echo "restore / tar -x (floor)    : $(ratio "arkivo extract" "tar -x (floor)")"
-echo "peak memory: create $(( RSS_OF[arkivo create -1] / 1024 )) MiB," \
-     "extract $(( RSS_OF[arkivo extract] / 1024 )) MiB (goal <= 32)"
+if [ -n "${BASELINE:-}" ]; then
+    echo "backup  / baseline          : $(ratio "arkivo create -1" "baseline create -1")"
+    echo "restore / baseline          : $(ratio "arkivo extract" "baseline extract")"
+fi
+mib() { awk -v k="${RSS_OF[$1]}" 'BEGIN { printf "%.1f", k / 1024 }'; }
+echo "peak memory: create $(mib "arkivo create -1") MiB, extract $(mib "arkivo extract") MiB (goal <= 32)"

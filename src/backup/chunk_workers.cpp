@@ -1,24 +1,41 @@
 #include "backup/chunk_workers.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
-#include <cstring>
+#include <algorithm>
 
 namespace arkivo::backup {
 
-struct ChunkCodec::Streams {
-    z_stream deflater{};
-    int deflateLevel = 0;
-    bool deflateReady = false;
+namespace {
+
+// Finished jobs the caller sleeps for beyond the one it waits on.
+constexpr quint64 kWakeBatch = 16;
+// Queued jobs that wake a sleeping worker; fewer wait until the caller waits.
+constexpr size_t kHandOutBatch = 8;
+
+// The engine's levels are zlib's (0, 1, 6 or Z_DEFAULT_COMPRESSION, 9);
+// libdeflate's levels of the same numbers trade speed for size alike.
+int libdeflateLevel(int zlibLevel) {
+    return zlibLevel == Z_DEFAULT_COMPRESSION ? 6 : std::clamp(zlibLevel, 0, 9);
+}
+
+} // namespace
+
+struct ChunkCodec::State {
+    libdeflate_compressor* compressor = nullptr;
+    int compressorLevel = 0;
+    size_t room = 0; // the output area given to the compressor
+    libdeflate_decompressor* decompressor = nullptr;
     z_stream inflater{};
     bool inflateReady = false;
 };
 
-ChunkCodec::ChunkCodec() : m(std::make_unique<Streams>()) {}
+ChunkCodec::ChunkCodec() : m(std::make_unique<State>()) {}
 
 ChunkCodec::~ChunkCodec() {
-    if (m->deflateReady)
-        deflateEnd(&m->deflater);
+    libdeflate_free_compressor(m->compressor);
+    libdeflate_free_decompressor(m->decompressor);
     if (m->inflateReady)
         inflateEnd(&m->inflater);
 }
@@ -34,48 +51,57 @@ void ChunkCodec::run(ChunkJob& job) {
 }
 
 void ChunkCodec::deflateChunk(ChunkJob& job) {
-    z_stream& s = m->deflater;
-    if (m->deflateReady && m->deflateLevel != job.level) {
-        deflateEnd(&s);
-        m->deflateReady = false;
+    const int level = libdeflateLevel(job.level);
+    if (m->compressor && m->compressorLevel != level) {
+        libdeflate_free_compressor(m->compressor);
+        m->compressor = nullptr;
     }
-    if (!m->deflateReady) {
-        s = z_stream{};
-        if (deflateInit(&s, job.level) != Z_OK) {
+    if (!m->compressor) {
+        m->compressor = libdeflate_alloc_compressor(level);
+        if (!m->compressor) {
             job.failed = true;
             return;
         }
-        m->deflateReady = true;
-        m->deflateLevel = job.level;
-    } else if (deflateReset(&s) != Z_OK) {
-        job.failed = true;
-        return;
+        m->compressorLevel = level;
+        m->room = std::min(sizeof(job.out), libdeflate_zlib_compress_bound(m->compressor, kChunkSize));
     }
-    s.next_in = reinterpret_cast<Bytef*>(job.in);
-    s.avail_in = uInt(job.inSize);
-    s.next_out = reinterpret_cast<Bytef*>(job.out);
-    s.avail_out = kChunkSize;
-    const int rc = deflate(&s, Z_FINISH);
-    if (rc == Z_STREAM_END) {
+    // Zero: the stream did not fit even the worst case's room; stored as well.
+    const size_t size = libdeflate_zlib_compress(m->compressor, job.in, size_t(job.inSize), job.out, m->room);
+    if (size > 0 && size <= size_t(kChunkSize)) {
         job.fitted = true;
-        job.outSize = int(kChunkSize - s.avail_out);
-    } else if (rc != Z_OK && rc != Z_BUF_ERROR) {
-        job.failed = true;
+        job.outSize = int(size);
     }
 }
 
 void ChunkCodec::inflateChunk(ChunkJob& job) {
+    if (!m->decompressor)
+        m->decompressor = libdeflate_alloc_decompressor();
+    size_t produced = 0;
+    // A chunk is at most kChunkSize bytes: a stream that would give more is
+    // refused as damaged. Bytes after the stream's end are ignored, as
+    // zlib's inflate always did here.
+    if (m->decompressor && libdeflate_zlib_decompress(m->decompressor, job.in, size_t(job.inSize), job.out,
+                                                      size_t(kChunkSize), &produced) == LIBDEFLATE_SUCCESS) {
+        job.fitted = true;
+        job.outSize = int(produced);
+        return;
+    }
+    // Anything short of a whole stream (bad data, a wrong Adler-32, a chunk
+    // that would not fit in 16 384 bytes, a cut-off stream) is a damaged
+    // block, unless zlib, which read every archive before, takes it.
+    job.fitted = zlibInflates(job);
+    job.failed = !job.fitted;
+}
+
+bool ChunkCodec::zlibInflates(ChunkJob& job) {
     z_stream& s = m->inflater;
     if (!m->inflateReady) {
         s = z_stream{};
-        if (inflateInit(&s) != Z_OK) {
-            job.failed = true;
-            return;
-        }
+        if (inflateInit(&s) != Z_OK)
+            return false;
         m->inflateReady = true;
     } else if (inflateReset(&s) != Z_OK) {
-        job.failed = true;
-        return;
+        return false;
     }
     s.next_in = reinterpret_cast<Bytef*>(job.in);
     s.avail_in = uInt(job.inSize);
@@ -83,10 +109,7 @@ void ChunkCodec::inflateChunk(ChunkJob& job) {
     s.avail_out = kChunkSize;
     const int rc = inflate(&s, Z_NO_FLUSH);
     job.outSize = int(kChunkSize - s.avail_out);
-    // Anything short of a whole stream (bad data, a wrong Adler-32, a chunk that
-    // would not fit in 16 384 bytes, a cut-off stream) is a damaged block.
-    job.fitted = rc == Z_STREAM_END;
-    job.failed = !job.fitted;
+    return rc == Z_STREAM_END;
 }
 
 ChunkWorkers::ChunkWorkers(int threads) {
@@ -115,26 +138,43 @@ void ChunkWorkers::submit(ChunkJob* job) {
         job->done = true;
         return;
     }
+    bool wake = false;
     {
         std::lock_guard lock(m_mutex);
         job->done = false;
+        job->sequence = ++m_submitted;
         m_queue.push_back(job);
+        wake = m_idle > 0 && m_queue.size() >= kHandOutBatch;
     }
-    m_work.notify_one();
+    if (wake)
+        m_work.notify_one();
 }
 
 void ChunkWorkers::wait(ChunkJob* job) {
     if (m_threads.empty())
         return;
     std::unique_lock lock(m_mutex);
-    m_finished.wait(lock, [job] { return job->done; });
+    if (job->done)
+        return;
+    if (m_idle > 0 && !m_queue.empty())
+        m_work.notify_all(); // jobs short of a batch, waiting for the workers
+    // Jobs are taken in order, so when this many more have finished, the ones
+    // after this job mostly have too. The last job submitted always ends the wait.
+    m_awaited = job;
+    m_wakeAt = std::min(job->sequence + kWakeBatch, m_submitted);
+    m_finished.wait(lock, [this, job] { return job->done && m_finishedCount >= m_wakeAt; });
+    m_awaited = nullptr;
 }
 
 void ChunkWorkers::workerLoop() {
     ChunkCodec codec;
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_work.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+        if (m_queue.empty() && !m_stopping) {
+            ++m_idle;
+            m_work.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
+            --m_idle;
+        }
         if (m_queue.empty())
             return;
         ChunkJob* job = m_queue.front();
@@ -143,7 +183,9 @@ void ChunkWorkers::workerLoop() {
         codec.run(*job);
         lock.lock();
         job->done = true;
-        m_finished.notify_all();
+        ++m_finishedCount;
+        if (m_awaited && m_awaited->done && m_finishedCount >= m_wakeAt)
+            m_finished.notify_one();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "backup/archive_format.h"
 
+#include <QtGlobal>
+
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -10,8 +12,9 @@
 #include <vector>
 
 // Compresses and inflates chunks, each one its own zlib stream, on a few
-// worker threads. The caller keeps the order: it submits jobs in archive order
-// and waits for them in the same order. It does not read or write any file.
+// worker threads. A chunk is a whole buffer, so libdeflate does the work in
+// one call; zlib gives the second opinion on a stream libdeflate refuses. The caller keeps the order: it submits jobs
+// in archive order and waits for them in the same order. It does not read or write any file.
 
 namespace arkivo::backup {
 
@@ -22,23 +25,28 @@ struct ChunkJob {
 
     char in[kChunkSize];
     int inSize = 0;
-    char out[kChunkSize];
+    // Room for any stream of a whole chunk, so that a stream is never cut
+    // short by its buffer: the block is the stream when it takes at most
+    // kChunkSize bytes.
+    char out[kChunkSize + 1024];
     int outSize = 0;
 
-    // Deflate: true when the stream ended within the output area (else the
+    // Deflate: true when the stream takes at most kChunkSize bytes (else the
     // chunk is stored). Inflate: true when the stream ended, its Adler-32
     // matched and the chunk fit in kChunkSize bytes.
     bool fitted = false;
-    bool failed = false; // a zlib error other than "output area too small"
-    bool done = false;   // guarded by the workers' mutex
+    bool failed = false;  // the compressor could not be set up, or a damaged stream
+    bool done = false;    // guarded by the workers' mutex
+    quint64 sequence = 0; // its place among the jobs submitted to the workers
 
     // The block as it goes into the archive: length B and its bytes.
     int blockLength() const { return fitted ? outSize : -inSize; }
     const char* blockData() const { return fitted ? out : in; }
 };
 
-// One deflate or inflate stream kept for reuse (reset between chunks gives the
-// same bytes as a fresh initialisation).
+// One compressor (for the level last asked) and one decompressor, kept for
+// reuse: every chunk is compressed on its own, so the bytes do not depend on
+// which codec or thread made them.
 class ChunkCodec {
 public:
     ChunkCodec();
@@ -50,8 +58,9 @@ public:
 private:
     void deflateChunk(ChunkJob& job);
     void inflateChunk(ChunkJob& job);
-    struct Streams;
-    std::unique_ptr<Streams> m;
+    bool zlibInflates(ChunkJob& job);
+    struct State;
+    std::unique_ptr<State> m;
 };
 
 class ChunkWorkers {
@@ -63,6 +72,10 @@ public:
     ChunkWorkers& operator=(const ChunkWorkers&) = delete;
 
     void submit(ChunkJob* job);
+    // Returns once the job is done. Work and its results change hands in
+    // batches: a sleeping worker is woken for a few queued jobs at once, and
+    // a caller that has to sleep for a job sleeps until a few later jobs are
+    // done as well, so that nobody wakes once for every chunk.
     void wait(ChunkJob* job);
     bool threaded() const { return !m_threads.empty(); }
 
@@ -77,6 +90,12 @@ private:
     std::condition_variable m_work;
     std::condition_variable m_finished;
     std::deque<ChunkJob*> m_queue;
+    int m_idle = 0; // workers asleep for want of work
+    quint64 m_submitted = 0;
+    quint64 m_finishedCount = 0;
+    // The job the caller sleeps for, and the count of finished jobs it wakes at.
+    ChunkJob* m_awaited = nullptr;
+    quint64 m_wakeAt = 0;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
 };

@@ -15,6 +15,7 @@
 #include <QSet>
 
 #include <deque>
+#include <sys/stat.h>
 
 namespace arkivo::backup {
 
@@ -96,6 +97,7 @@ private:
     std::shared_ptr<Target> m_current; // the file whose segment may go on in the next volume
     QString m_currentStored;
     QSet<QString> m_pendingPaths;
+    QString m_madeFolder; // the last folder made or found for a file
     bool m_totalKnown = true;
 
     std::vector<std::unique_ptr<ChunkJob>> m_jobs;
@@ -269,14 +271,27 @@ bool RestoreReader::volumeBelongs(const VolumeStamp& previous, int number) {
 }
 
 // The file's folder, with its missing parents. Below a chosen folder no
-// folder is reached through a symbolic link that leads outside it.
+// folder is reached through a symbolic link that leads outside it. Files of
+// one folder follow one another: the folder made for the last file is taken
+// again while it is still a folder of its own, not a link.
 bool RestoreReader::makeFolder(const QString& path) {
-    if (m_folder.isEmpty() || !path.startsWith(m_folder)) {
-        const QString folder = QFileInfo(path).absolutePath();
-        QDir().mkpath(folder);
-        return QFileInfo(folder).isDir();
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!m_madeFolder.isEmpty() && folder == m_madeFolder) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+            return true;
     }
-    return makeFolderWithin(m_folder, QFileInfo(path).path());
+    m_madeFolder.clear();
+    bool made = false;
+    if (m_folder.isEmpty() || !path.startsWith(m_folder)) {
+        QDir().mkpath(folder);
+        made = QFileInfo(folder).isDir();
+    } else {
+        made = makeFolderWithin(m_folder, QFileInfo(path).path());
+    }
+    if (made)
+        m_madeFolder = folder;
+    return made;
 }
 
 // The list is not restored. When the header's total stopped at 2 GiB, the

@@ -75,6 +75,8 @@ bool makeFolderWithin(const QString& root, const QString& folder) {
 }
 
 bool shouldRestore(const QString& path, quint32 storedDosTime, TRestoreMode mode) {
+    if (mode == rmAll)
+        return true;
     const QFileInfo existing(path);
     const bool exists = existing.exists();
     const bool older = exists && toDosDateTime(existing.lastModified()) < storedDosTime;

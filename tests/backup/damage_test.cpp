@@ -73,6 +73,16 @@ TEST_F(Damaged, EachKindOfDamageEndsWithItsError) {
              w.end();
          },
          errCompression},
+        {"stream cut short inside its block",
+         [&](layout::Writer& w) {
+             record(w);
+             const std::string z = layout::zlibCompress(text(1000), 6);
+             w.int32(int32_t(z.size() - 3));
+             w.raw(z.substr(0, z.size() - 3));
+             w.segmentEnd();
+             w.end();
+         },
+         errCompression},
         {"not zlib at all",
          [&](layout::Writer& w) {
              record(w);
@@ -158,6 +168,26 @@ TEST_F(Damaged, EachKindOfDamageEndsWithItsError) {
             EXPECT_EQ(tester.ErrorFile(), "/d/b.txt");
         }
     }
+}
+
+// A block's bytes after its whole stream were always ignored: such an archive
+// still restores and tests whole.
+TEST_F(Damaged, BytesAfterAWholeStreamInItsBlockAreIgnored) {
+    const std::string data = text(5000);
+    layout::Writer w;
+    w.header("Ylimääräistä", 5000, 1);
+    w.recordStart("/d/a.txt", kDos20240506);
+    w.segmentStart();
+    const std::string z = layout::zlibCompress(data, 1) + "roskaa";
+    w.int32(int32_t(z.size()));
+    w.raw(z);
+    w.segmentEnd();
+    w.end();
+    layout::writeFile(spath("t.var"), w.out);
+    TBackupFile engine;
+    ASSERT_TRUE(engine.Restore(path("t.var"), path("out")));
+    EXPECT_EQ(get("out/a.txt"), data);
+    EXPECT_TRUE(engine.Test(path("t.var")));
 }
 
 TEST_F(Damaged, UnreadableHeaderIsReportedAsUnreadableArchive) {

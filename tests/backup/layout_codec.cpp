@@ -54,12 +54,16 @@ struct Cursor {
     }
 };
 
+// A compressed block is one whole zlib stream and nothing after it.
 Bytes inflateChunk(const Bytes& in) {
     Bytes out(16384, '\0');
     uLongf outLen = out.size();
-    if (uncompress(reinterpret_cast<Bytef*>(out.data()), &outLen, reinterpret_cast<const Bytef*>(in.data()),
-                   uLong(in.size())) != Z_OK)
+    uLong inLen = in.size();
+    if (uncompress2(reinterpret_cast<Bytef*>(out.data()), &outLen, reinterpret_cast<const Bytef*>(in.data()), &inLen) !=
+        Z_OK)
         throw std::runtime_error("bad zlib stream");
+    if (inLen != in.size())
+        throw std::runtime_error("bytes after the zlib stream");
     out.resize(outLen);
     return out;
 }

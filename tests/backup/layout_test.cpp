@@ -92,6 +92,48 @@ TEST_F(Layout, ZlibChunksOfEveryLevelRestore) {
     }
 }
 
+// At every level each block is one whole zlib stream, read back here with
+// zlib alone, or the chunk stored when its stream would take more than
+// 16 384 bytes; a higher level packs smaller.
+TEST_F(Layout, EveryLevelWritesZlibStreamsOrStoredChunks) {
+    const std::string prose = text(50000);
+    const std::string noise = randomBytes(40000);
+    const QStringList files{put("a/prose.txt", prose), put("a/noise.bin", noise)};
+    struct Expected {
+        TCompressionLevel level;
+        bool proseCompressed; // every chunk of the prose, or only its short last one
+    };
+    std::vector<int64_t> proseSizes;
+    for (const Expected& x :
+         {Expected{clNone, false}, Expected{clFastest, true}, Expected{clDefault, true}, Expected{clMax, true}}) {
+        SCOPED_TRACE(int(x.level));
+        TBackupFile engine;
+        engine.setCompressionLevel(x.level);
+        ASSERT_TRUE(engine.Backup(files, path("l.var")));
+        const layout::Archive a = layout::read(spath("l.var"));
+        ASSERT_EQ(a.records.size(), 2u);
+        EXPECT_EQ(a.records[0].data, prose);
+        EXPECT_EQ(a.records[1].data, noise);
+        // Noise never packs: whole chunks are stored, the short last one's stream still fits.
+        EXPECT_EQ(a.records[1].blockLengths, (std::vector<int32_t>{-16384, -16384, 7232 + 11}));
+        const std::vector<int32_t>& blocks = a.records[0].blockLengths;
+        ASSERT_EQ(blocks.size(), 4u);
+        if (!x.proseCompressed) {
+            EXPECT_EQ(blocks, (std::vector<int32_t>{-16384, -16384, -16384, 848 + 11}));
+            continue;
+        }
+        int64_t size = 0;
+        for (int32_t b : blocks) {
+            EXPECT_GT(b, 0);
+            size += b;
+        }
+        proseSizes.push_back(size);
+    }
+    ASSERT_EQ(proseSizes.size(), 3u);
+    EXPECT_LT(proseSizes[1], proseSizes[0]);
+    EXPECT_LE(proseSizes[2], proseSizes[1]);
+}
+
 TEST_F(Layout, IndependentReaderReadsEverythingIncludingTheFileIdList) {
     const QString a = put("d/a.txt", text(50000), at20240506());
     const QString b = put("d/Iso Kirjain.BIN", randomBytes(30000), at20240506());

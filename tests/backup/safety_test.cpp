@@ -215,6 +215,25 @@ TEST_F(Safety, LinkInTheTargetFolderIsNotFollowedOutside) {
     EXPECT_EQ(get("out/koti/alikansio/hyva.txt"), "ok");
 }
 
+// A folder found good for one file is looked at again for the next: turned
+// into a link to elsewhere in between, it is not followed.
+TEST_F(Safety, FolderTurnedIntoALinkBetweenTwoFilesIsNotFollowed) {
+    layout::writeFile(spath("a.var"), okRecords({"/koti/eka.txt", "/koti/toka.txt"}));
+    QDir().mkpath(path("muualla"));
+    TBackupFile engine;
+    engine.setRestoreFullPath(true);
+    engine.OnRestoreFile = [&](TBackupFile&, QString& name, qint32, bool&) {
+        if (name.endsWith("toka.txt")) {
+            QFile::rename(path("out/koti"), path("vanha"));
+            QFile::link(path("muualla"), path("out/koti"));
+        }
+    };
+    EXPECT_FALSE(engine.Restore(path("a.var"), path("out")));
+    EXPECT_EQ(engine.ErrorCode(), errCannotReadFile);
+    EXPECT_EQ(filesUnder("muualla"), QStringList());
+    EXPECT_EQ(get("vanha/eka.txt"), "ok");
+}
+
 long peakKiB() {
     std::ifstream status("/proc/self/status");
     std::string key;
