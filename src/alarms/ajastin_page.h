@@ -24,7 +24,6 @@ public:
 
     Countdown& countdown() { return m_countdown; }
     controls::DotMatrixDisplay* display() const { return LCDLabel2; }
-    QTimeEdit* durationPicker() const { return TimePicker1; }
     controls::LedButton* button(int i) const { return m_buttons[i]; } // Käynnistä, Pysäytä, Nollaa, Sulje
     controls::Timer* comparisonTimer() const { return TimerEx1; }
     controls::Timer* counterTimer() const { return KZTimeCounter1; }

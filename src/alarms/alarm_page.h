@@ -51,10 +51,8 @@ public:
     QTimeEdit* timePicker() const { return m_timePicker; }
     QDateEdit* datePicker() const { return m_datePicker; }
     QLineEdit* pathEdit(int form) const { return m_edits.at(form); }
-    controls::KamButton* browseButton(int form) const { return m_browse.at(form); }
     controls::KamButton* testButton(int form) const { return m_test.at(form); }
     QCheckBox* switchBox() const { return m_switch; }
-    QWidget* infoPanel() const { return m_info; }
     QGroupBox* groupBox(int n) const { return m_boxes.at(n - 1); } // GroupBox1..6
 
     // The six browse and test buttons, for the colour and font menus.

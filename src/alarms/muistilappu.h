@@ -45,7 +45,6 @@ public:
     arkivo::alarms::AlarmPage* alarmPage() const { return m_alarmPage; }
     QMenu* fontMenu() const { return m_fontMenu; }
     QMenu* editMenu() const { return m_editMenu; }
-    arkivo::controls::KamButton* colorButton(int n) const { return m_colorButtons.value(n - 1); } // KamButton1..9
 
     // The header strip's buttons.
     void OpenClick();

@@ -134,7 +134,6 @@ public:
     arkivo::settings::FormStorage* storage() const { return m_storage; }
     // The week text the calendar label alternates with.
     QString weekText() const;
-    QDate calendarDate() const { return m_calendarDate; }
     bool isDragging() const { return m_dragging; }
     // The drag outline's place on the screen; empty while none shows.
     QRect dragOutline() const { return m_outline; }

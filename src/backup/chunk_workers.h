@@ -77,7 +77,6 @@ public:
     // a caller that has to sleep for a job sleeps until a few later jobs are
     // done as well, so that nobody wakes once for every chunk.
     void wait(ChunkJob* job);
-    bool threaded() const { return !m_threads.empty(); }
 
     // One worker per core, at least one.
     static int defaultThreads();

@@ -63,7 +63,6 @@ public:
     long double previousEntry() const { return m_previousEntry; }
     long double accumulator() const { return m_accumulator; }
     long double memory() const { return m_memory; }
-    long double displayedValue() const { return m_displayedValue; }
     QChar pendingOperator() const { return m_pending; }
     // The memory total and memory clear keys are usable only with something in memory.
     bool memoryKeysEnabled() const { return m_memory != 0; }

@@ -42,7 +42,6 @@ public:
 
     // The chosen reminder interval in ms; 0 for "Ei muistutusta".
     int reminderInterval() const;
-    arkivo::controls::CollapsePanel* reminderPanel() const { return CollapsePanel1; }
 
     arkivo::controls::DateDropDownEdit* dateEdit(int slot) const { return m_pvm[slot]; }
     QPlainTextEdit* memo(int slot) const { return m_memo[slot]; }

@@ -50,7 +50,6 @@ public:
     bool isOn(int slot) const { return m_slots[slot].on; }
     bool isRed(int slot) const { return m_slots[slot].red; }
     bool isWatching(int slot) const;
-    QTimer* dayWatch(int slot) const { return m_slots[slot].watch; }
 
     // The user's changes.
     void setDate(int slot, const QDate& date);   // stored; a later date starts the day watch

@@ -28,7 +28,6 @@ public:
     void setBevel3D(bool on);
     Bevel outerBevel() const { return m_outer; }
     void setOuterBevel(Bevel bevel);
-    Bevel innerBevel() const { return m_inner; }
     void setInnerBevel(Bevel bevel);
 
 protected:

@@ -22,7 +22,6 @@ public:
     // The keys of the drop-down calculator, also for tests: digits, ",",
     // "+" "-" "*" "/" "=", "C" (clear), "±", "←" (back space).
     void press(const QString& key);
-    QString calculatorDisplay() const { return m_entry; }
 
 signals:
     void valueChanged(double value);

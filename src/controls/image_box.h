@@ -18,7 +18,6 @@ public:
     void setPicture(const QPixmap& picture);
     // Loads a GIF, BMP or other picture file; false (and the picture kept) when it cannot be read.
     bool loadPicture(const QString& path);
-    bool stretch() const { return m_stretch; }
     void setStretch(bool on);
 
 protected:

@@ -33,7 +33,6 @@ public:
     void setHotTextColor(const QColor& c);
     QColor fontColor() const { return m_fontColor; }
     void setFontColor(const QColor& c);
-    bool isHot() const { return m_hot; }
     int tag() const { return m_tag; }
     // Raised edges lighter and darker than the face, instead of white and grey.
     void setShadedEdges(bool on);

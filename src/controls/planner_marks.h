@@ -32,7 +32,6 @@ public:
     static constexpr int kCount = kMonths * kDays;
 
     static int indexOf(int month, int day) { return (month - 1) * kDays + (day - 1); }
-    static bool inRange(int month, int day) { return month >= 1 && month <= kMonths && day >= 1 && day <= kDays; }
 
     PlannerMark& at(int month, int day) { return m_marks[indexOf(month, day)]; }
     const PlannerMark& at(int month, int day) const { return m_marks[indexOf(month, day)]; }

@@ -25,9 +25,6 @@ public:
     // Margin `width` pixels, gradient from `base`, name in Arial bold `pointSize`.
     void setPaintedMargin(int width, const QColor& base, int pointSize);
     void setRaisedButtons(bool on);
-    bool raisedButtons() const { return m_raised; }
-    int marginWidth() const { return m_marginWidth; }
-    QColor marginBase() const { return m_marginBase; }
     // The margin's gradient ends: the base colour at the top, the dark one at the bottom.
     static QColor marginDark(const QColor& base);
 

@@ -22,7 +22,6 @@ public:
     void setGlyph(const QPixmap& glyph);
     // The letter after the ampersand, upper case; null when there is none.
     QChar accelerator() const;
-    bool isHovered() const { return m_hover; }
 
     // Runs the click as a left click does.
     void click() { emit clicked(); }

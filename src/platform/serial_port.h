@@ -32,8 +32,6 @@ public:
     bool write(const QByteArray& bytes);
     void close();
 
-    void setWriteLimitMs(int ms) { m_writeLimitMs = ms; }
-    int writeLimitMs() const { return m_writeLimitMs; }
     // The descriptor (for tests that check what is open), -1 when closed.
     int descriptor() const { return m_fd; }
 

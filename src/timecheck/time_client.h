@@ -28,8 +28,6 @@ public:
 
     void setPort(quint16 port) { m_port = port; }
     quint16 port() const { return m_port; }
-    // How long a fetch may take from its start to the full reply.
-    void setTimeoutMs(int ms) { m_timeout.setInterval(ms); }
 
     // True from the start of a fetch until the socket is unconnected again.
     bool isBusy() const;
