@@ -1,5 +1,7 @@
 #include "backup/archive_format.h"
 
+#include "common/windows_text.h"
+
 #include <QStringDecoder>
 
 #include <cstring>
@@ -65,7 +67,7 @@ QString decodeStoredText(const QByteArray& bytes) {
     QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;
-    return QString::fromLatin1(bytes);
+    return fi::decodeWindowsText(bytes);
 }
 
 } // namespace arkivo::backup

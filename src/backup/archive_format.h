@@ -59,8 +59,7 @@ QString volumeName(const QString& firstVolume, int number);
 int laterVolumeNumberOf(const QString& firstVolume);
 
 // Names are stored as UTF-8 here; archives made on Windows carry their ANSI
-// code page (Latin-1 for the Finnish letters), which is taken when the bytes
-// are not valid UTF-8.
+// code page (Windows-1252), which is taken when the bytes are not valid UTF-8.
 QByteArray encodeStoredText(const QString& text);
 // The title as stored: cut at a character boundary to what a reader accepts.
 QByteArray encodeStoredTitle(const QString& title);

@@ -1,6 +1,7 @@
 // The archive bytes the engine writes, checked against the layout by hand
 // and by the independent reader.
 
+#include "backup/archive_format.h"
 #include "backup/backup_file.h"
 
 #include "backup_fixture.h"
@@ -220,3 +221,10 @@ TEST_F(Layout, ParallelRunWritesTheSameBytesAndEventsAsOneThread) {
 }
 
 } // namespace
+
+TEST(StoredText, NamesAreUtf8AndWindowsNamesReadInTheirCodePage) {
+    const QString name = QString::fromUtf8("Päiväkirja – 5 €.txt");
+    EXPECT_EQ(encodeStoredText(name), name.toUtf8());
+    EXPECT_EQ(decodeStoredText(name.toUtf8()), name);
+    EXPECT_EQ(decodeStoredText("P\xE4iv\xE4kirja \x96 5 \x80.txt"), name);
+}
