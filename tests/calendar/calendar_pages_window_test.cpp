@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -108,6 +109,23 @@ TEST_F(PagesTest, HeaderClickAsksBeforeReplacingAText) {
     week()->headerClicked(1);
     EXPECT_TRUE(
         week()->editor(1)->toPlainText().startsWith(bytes(home.filePath(QStringLiteral("Jakso30m.tim"))).left(4)));
+}
+
+TEST_F(PagesTest, F1InTheCalendarsOwnDialogOpensThePagesHelp) {
+    window->showPage(Page::Week);
+    QDialog own(window.get());
+    own.setModal(true);
+    own.show();
+    QTest::keyClick(&own, Qt::Key_F1);
+    ASSERT_EQ(services.help.keywords.size(), 1);
+    EXPECT_EQ(services.help.keywords.last(), QStringLiteral("Viikkokalenteri"));
+    // A dialog of another window is none of the calendar's business.
+    own.hide();
+    QDialog other;
+    other.setModal(true);
+    other.show();
+    QTest::keyClick(&other, Qt::Key_F1);
+    EXPECT_EQ(services.help.keywords.size(), 1);
 }
 
 TEST_F(PagesTest, YearFieldMovesGridAndPlannerAndRefusesWhatIsNotAYear) {
@@ -292,6 +310,18 @@ TEST_F(PagesTest, WorkTimeSettingsReachTheCalculatorAndAreKept) {
     EXPECT_EQ(work->TTarkka->value(), 15);
     EXPECT_EQ(work->panel()->timeShift(), 15);
     EXPECT_EQ(work->panel()->workStart(), 7);
+}
+
+TEST_F(PagesTest, WorkTimeBoxesStayInSightAtTheEdgesOfTheScale) {
+    auto* panel = window->findChild<controls::TimePanel*>();
+    ASSERT_NE(panel, nullptr);
+    panel->resize(300, 400);
+    // The start on the top hour, the finish on the last minute in view.
+    panel->workTime().setStart(panel->topHour() * 60);
+    panel->workTime().setFinish(panel->minutesAt(panel->height() - 1));
+    const controls::TimePanel::Boxes boxes = panel->boxes();
+    EXPECT_TRUE(panel->rect().contains(boxes.start)) << boxes.start.y();
+    EXPECT_TRUE(panel->rect().contains(boxes.finish)) << boxes.finish.y();
 }
 
 } // namespace
