@@ -97,6 +97,17 @@ TEST_F(PagesTest, AutoScheduleFillsEmptyWeekdaysAndLeavesTheWeekendAlone) {
     EXPECT_FALSE(QFile::exists(dayFile("20020526")));
 }
 
+TEST_F(PagesTest, WeekEditorThatCannotSaveSaysSoOnceAndKeepsItsText) {
+    window->showPage(Page::Week);
+    // A folder in the place of Tuesday's day file: it cannot be written.
+    QDir(home.path()).mkdir(QStringLiteral("20020521.tim"));
+    week()->editor(1)->setPlainText(QStringLiteral("a"));
+    week()->editor(1)->setPlainText(QStringLiteral("ab"));
+    ASSERT_EQ(services.dialogs.log.size(), 1);
+    EXPECT_TRUE(services.dialogs.log[0].contains(QStringLiteral("20020521.tim")));
+    EXPECT_EQ(week()->editor(1)->toPlainText(), QStringLiteral("ab"));
+}
+
 TEST_F(PagesTest, HeaderClickAsksBeforeReplacingAText) {
     window->showPage(Page::Week);
     week()->editor(1)->setPlainText(QStringLiteral("vanha"));
@@ -213,6 +224,9 @@ TEST_F(PagesTest, BadMarksFilesBeepAndKeepThePlannersMarks) {
     year()->saveSlot(3);
     EXPECT_EQ(beeps, 2);
     EXPECT_EQ(year()->planner()->marks().at(1, 1).text, QStringLiteral("pysyy"));
+    // The failed save is also said: the marks are lost if the user goes on believing them saved.
+    ASSERT_EQ(services.dialogs.log.size(), 1);
+    EXPECT_TRUE(services.dialogs.log[0].contains(QStringLiteral("Merkintöjä ei voitu tallentaa")));
 }
 
 TEST_F(PagesTest, AutoOpenChoicesAreExclusiveAndADoubleClickClearsThem) {
