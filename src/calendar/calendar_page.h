@@ -46,6 +46,11 @@ public:
     // The control panel's current background picture, for a page's top strip.
     virtual void showBackground(const QPixmap& picture) { Q_UNUSED(picture) }
 
+    // Tells that a day's text could not be written to its day file. The
+    // diary and the week view both say it, once per day file until a save
+    // of it works again; the text stays in the editor.
+    static void warnDayNotSaved(const QString& path, const QString& error);
+
 private:
     TKalenteriAlarm* m_window;
 };

@@ -38,13 +38,7 @@ void DiaryPage::connectControls() {
             calendar()->setSelectedDate(date);
     });
     connect(HighlightedMemo1, &QPlainTextEdit::textChanged, this, &DiaryPage::editorChanged);
-    connect(m_document, &DayDocument::saveFailed, this, [](const QString& path, const QString& error) {
-        platform::dialogs().message(
-            QStringLiteral("Päivän tekstiä ei voitu tallentaa tiedostoon %1 (%2). Teksti on yhä lomakkeella, ja "
-                           "tallennusta yritetään uudelleen, kun tekstiä muutetaan.")
-                .arg(QDir::toNativeSeparators(path), error),
-            QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Warning);
-    });
+    connect(m_document, &DayDocument::saveFailed, this, &CalendarPage::warnDayNotSaved);
 
     connect(LEDButton1, &QAbstractButton::clicked, this, &DiaryPage::TyhjennaClick);
     connect(LEDButton2, &QAbstractButton::clicked, this, &DiaryPage::AikatauluClick);

@@ -6,6 +6,7 @@
 #include "calendar/diary_page.h"
 #include "calendar/kalenteri.h"
 #include "platform/dialogs.h"
+#include "platform/help.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -15,7 +16,32 @@
 using namespace arkivo;
 using calendar::CalendarPage;
 
+namespace {
+
+// True for a dialog that the calendar opened, directly or from another of its
+// dialogs: a message box, a colour, font or file dialog.
+bool ownedDialog(const QWidget* window, const QWidget* calendar) {
+    if (window == calendar || !window->isModal())
+        return false;
+    for (const QWidget* w = window; w; w = w->parentWidget())
+        if (w->window() == calendar)
+            return true;
+    return false;
+}
+
+} // namespace
+
 bool TKalenteriAlarm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        // F1 in one of the calendar's own dialogs opens the help of the page
+        // behind it; the dialogs have no help of their own.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            ownedDialog(static_cast<QWidget*>(watched)->window(), this)) {
+            platform::help().show(helpKeyword(activePage()));
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         // A key press that the focused control ignores travels to its

@@ -88,6 +88,7 @@ WeekPage::WeekPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("TabVi
         column->addWidget(m_editors[j], 1);
         m_documents[j] = new DayDocument(folder, this);
         m_documents[j]->setObjectName(QString::fromLatin1(kKeyFields[j]));
+        connect(m_documents[j], &DayDocument::saveFailed, this, &CalendarPage::warnDayNotSaved);
     }
     buildBottomBar();
 }

@@ -264,8 +264,17 @@ void YearPage::PoistaAjanjaksoClick() {
 void YearPage::saveSlot(int slot) {
     // The text being typed belongs to the mark too.
     TekstiExit();
-    if (!saveMarksFile(slotPath(slot), YearPlanner1->marks(), YearPlanner1->year()))
+    const QString path = slotPath(slot);
+    if (!saveMarksFile(path, YearPlanner1->marks(), YearPlanner1->year())) {
         beep();
+        // Unsaved marks are lost at the next change of year or at the end of
+        // the run, so the failure is said, not only beeped.
+        platform::dialogs().message(
+            QStringLiteral("Merkintöjä ei voitu tallentaa tiedostoon %1. Merkinnät ovat yhä vuosikalenterissa; "
+                           "tallenna ne uudelleen, kun kansioon voi kirjoittaa.")
+                .arg(QDir::toNativeSeparators(path)),
+            QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Warning);
+    }
 }
 
 void YearPage::openSlot(int slot) {

@@ -115,17 +115,33 @@ void TimePanel::paintEvent(QPaintEvent*) {
         p.drawRect(r.adjusted(0, 0, -1, -1));
         p.drawText(r, Qt::AlignCenter, text);
     };
+    const Boxes b = boxes();
+    box(b.start, kStart.lighter(160), WorkTime::clockText(m_time.start()));
+    box(b.finish, kFinish.lighter(160), WorkTime::clockText(m_time.finish()));
+    box(b.pause, kPause, m_time.pauseText());
+    box(b.working, kWorking, m_time.workingText());
+}
+
+TimePanel::Boxes TimePanel::boxes() const {
+    const int x0 = kMarginWidth + 56;
+    const int ys = yOf(m_time.start());
+    const int yf = yOf(m_time.finish());
     const QFontMetrics fm = fontMetrics();
     const int bh = fm.height() + 4;
-    box(QRect(x0 + 48, ys - bh - 2, fm.horizontalAdvance(QStringLiteral("00:00")) + 10, bh), kStart.lighter(160),
-        WorkTime::clockText(m_time.start()));
-    box(QRect(x0 + 48, yf + 3, fm.horizontalAdvance(QStringLiteral("00:00")) + 10, bh), kFinish.lighter(160),
-        WorkTime::clockText(m_time.finish()));
+    const int clockWidth = fm.horizontalAdvance(QStringLiteral("00:00")) + 10;
+    const int fits = height() - bh;
+    auto place = [&](int wanted, int otherwise) {
+        return std::clamp(wanted >= 0 && wanted <= fits ? wanted : otherwise, 0, std::max(0, fits));
+    };
+    Boxes b;
+    b.start = QRect(x0, place(ys - bh - 2, ys + 3), clockWidth, bh);
+    b.finish = QRect(x0, place(yf + 3, yf - bh - 2), clockWidth, bh);
     const QString pause = m_time.pauseText();
-    box(QRect(x0 + 48, std::max(ys + 3, (ys + yf) / 2 - bh), fm.horizontalAdvance(pause) + 10, bh), kPause, pause);
+    b.pause = QRect(x0, std::max(ys + 3, (ys + yf) / 2 - bh), fm.horizontalAdvance(pause) + 10, bh);
     const QString working = m_time.workingText();
-    box(QRect(width() - fm.horizontalAdvance(working) - 16, 6, fm.horizontalAdvance(working) + 10, bh), kWorking,
-        working);
+    const int workingWidth = fm.horizontalAdvance(working) + 10;
+    b.working = QRect(width() - workingWidth - 6, 6, workingWidth, bh);
+    return b;
 }
 
 void TimePanel::mousePressEvent(QMouseEvent* event) {

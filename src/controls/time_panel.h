@@ -41,6 +41,15 @@ public:
     WorkTime& workTime() { return m_time; }
     const WorkTime& workTime() const { return m_time; }
 
+    // Where the boxes with the start, finish, pause and working times are
+    // drawn: the start's above its marker and the finish's below its one,
+    // each moved to the other side of its marker, and at last to the panel's
+    // edge, where there is no room, so that every time stays readable.
+    struct Boxes {
+        QRect start, finish, pause, working;
+    };
+    Boxes boxes() const;
+
     // Scale minute <-> y in the panel.
     int yOf(int minutes) const;
     int minutesAt(int y) const;

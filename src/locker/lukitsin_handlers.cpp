@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QWindow>
 
 using namespace arkivo;
 
@@ -189,6 +190,19 @@ void TLukitsin::showMenu(QMenu* menu, const QPoint& at) {
 
 bool TLukitsin::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Show && watched->isWidgetType() && isVisible()) {
+        // A box of ours that opens without an owner while the locker shows
+        // (one dial's second box, after the first has closed and taken the
+        // active window with it) would open under the locker, which keeps
+        // above everything: out of sight, with the keyboard held. It is
+        // given the locker as its owner before it maps, so it opens over it.
+        auto* shown = static_cast<QWidget*>(watched);
+        QWindow* handle = shown->windowHandle();
+        if (shown != this && shown->windowType() == Qt::Dialog && !shown->parentWidget() && handle &&
+            !handle->transientParent())
+            handle->setTransientParent(windowHandle());
+        return false;
+    }
     // The window's key preview: Ctrl and Alt wherever its focus is.
     if (type == QEvent::KeyPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this &&
         (watched == QApplication::focusWidget() || (!QApplication::focusWidget() && watched == this))) {

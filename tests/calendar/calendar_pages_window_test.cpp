@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -96,6 +97,17 @@ TEST_F(PagesTest, AutoScheduleFillsEmptyWeekdaysAndLeavesTheWeekendAlone) {
     EXPECT_FALSE(QFile::exists(dayFile("20020526")));
 }
 
+TEST_F(PagesTest, WeekEditorThatCannotSaveSaysSoOnceAndKeepsItsText) {
+    window->showPage(Page::Week);
+    // A folder in the place of Tuesday's day file: it cannot be written.
+    QDir(home.path()).mkdir(QStringLiteral("20020521.tim"));
+    week()->editor(1)->setPlainText(QStringLiteral("a"));
+    week()->editor(1)->setPlainText(QStringLiteral("ab"));
+    ASSERT_EQ(services.dialogs.log.size(), 1);
+    EXPECT_TRUE(services.dialogs.log[0].contains(QStringLiteral("20020521.tim")));
+    EXPECT_EQ(week()->editor(1)->toPlainText(), QStringLiteral("ab"));
+}
+
 TEST_F(PagesTest, HeaderClickAsksBeforeReplacingAText) {
     window->showPage(Page::Week);
     week()->editor(1)->setPlainText(QStringLiteral("vanha"));
@@ -108,6 +120,23 @@ TEST_F(PagesTest, HeaderClickAsksBeforeReplacingAText) {
     week()->headerClicked(1);
     EXPECT_TRUE(
         week()->editor(1)->toPlainText().startsWith(bytes(home.filePath(QStringLiteral("Jakso30m.tim"))).left(4)));
+}
+
+TEST_F(PagesTest, F1InTheCalendarsOwnDialogOpensThePagesHelp) {
+    window->showPage(Page::Week);
+    QDialog own(window.get());
+    own.setModal(true);
+    own.show();
+    QTest::keyClick(&own, Qt::Key_F1);
+    ASSERT_EQ(services.help.keywords.size(), 1);
+    EXPECT_EQ(services.help.keywords.last(), QStringLiteral("Viikkokalenteri"));
+    // A dialog of another window is none of the calendar's business.
+    own.hide();
+    QDialog other;
+    other.setModal(true);
+    other.show();
+    QTest::keyClick(&other, Qt::Key_F1);
+    EXPECT_EQ(services.help.keywords.size(), 1);
 }
 
 TEST_F(PagesTest, YearFieldMovesGridAndPlannerAndRefusesWhatIsNotAYear) {
@@ -195,6 +224,9 @@ TEST_F(PagesTest, BadMarksFilesBeepAndKeepThePlannersMarks) {
     year()->saveSlot(3);
     EXPECT_EQ(beeps, 2);
     EXPECT_EQ(year()->planner()->marks().at(1, 1).text, QStringLiteral("pysyy"));
+    // The failed save is also said: the marks are lost if the user goes on believing them saved.
+    ASSERT_EQ(services.dialogs.log.size(), 1);
+    EXPECT_TRUE(services.dialogs.log[0].contains(QStringLiteral("Merkintöjä ei voitu tallentaa")));
 }
 
 TEST_F(PagesTest, AutoOpenChoicesAreExclusiveAndADoubleClickClearsThem) {
@@ -292,6 +324,18 @@ TEST_F(PagesTest, WorkTimeSettingsReachTheCalculatorAndAreKept) {
     EXPECT_EQ(work->TTarkka->value(), 15);
     EXPECT_EQ(work->panel()->timeShift(), 15);
     EXPECT_EQ(work->panel()->workStart(), 7);
+}
+
+TEST_F(PagesTest, WorkTimeBoxesStayInSightAtTheEdgesOfTheScale) {
+    auto* panel = window->findChild<controls::TimePanel*>();
+    ASSERT_NE(panel, nullptr);
+    panel->resize(300, 400);
+    // The start on the top hour, the finish on the last minute in view.
+    panel->workTime().setStart(panel->topHour() * 60);
+    panel->workTime().setFinish(panel->minutesAt(panel->height() - 1));
+    const controls::TimePanel::Boxes boxes = panel->boxes();
+    EXPECT_TRUE(panel->rect().contains(boxes.start)) << boxes.start.y();
+    EXPECT_TRUE(panel->rect().contains(boxes.finish)) << boxes.finish.y();
 }
 
 } // namespace

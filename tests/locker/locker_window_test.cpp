@@ -12,11 +12,13 @@
 #include "qt_application.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,21 @@ TEST_F(LockerWindowTest, LockedWindowIsSealedUntilTheRightPassword) {
     EXPECT_FALSE(w->sealed());
     EXPECT_GE(releases, 1);
     EXPECT_FALSE(panel.markChecked(arkivo::PanelMark::LockPending));
+}
+
+TEST_F(LockerWindowTest, OwnerlessBoxOpensOverTheLocker) {
+    auto w = make();
+    type(*w, "Edit1", QStringLiteral("Salainen"));
+    w->lockAndShow();
+    // A box made while no window of ours is active has no owner of its own.
+    QDialog box;
+    box.show();
+    ASSERT_NE(box.windowHandle(), nullptr);
+    EXPECT_EQ(box.windowHandle()->transientParent(), w->windowHandle());
+    // A window that is not a dialog is left alone.
+    QWidget other(nullptr, Qt::Window);
+    other.show();
+    EXPECT_EQ(other.windowHandle()->transientParent(), nullptr);
 }
 
 TEST_F(LockerWindowTest, RefusedGrabIsRetriedThenTheUserIsTold) {
