@@ -117,6 +117,12 @@ int main(int argc, char* argv[]) {
 
     const int code = app.exec();
     app::destroyWindows();
-    registry.save();
+    // What the windows kept must not go without a word when it cannot be
+    // written: a box for the user, or, when a signal ends the session, a line.
+    if (const platform::RegistryStore::SaveResult saved = registry.save(); !saved.ok) {
+        std::fprintf(stderr, "arkivo: %s\n", saved.error.toUtf8().constData());
+        if (!platform::endingOnSignal())
+            platform::dialogs().message(saved.error);
+    }
     return code;
 }

@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 namespace arkivo::app {
@@ -52,7 +54,7 @@ QString SingleInstance::socketName(const QString& settingsFile) {
 SingleInstance::Start SingleInstance::start(std::function<void()> showPanel) {
     QDir().mkpath(QFileInfo(m_settingsFile).absolutePath());
     const QString name = socketName(m_settingsFile);
-    if (m_lock.tryLock(0)) {
+    const auto becomeFirst = [&] {
         m_showPanel = std::move(showPanel);
         // A socket file left by a copy that crashed would refuse the name.
         QLocalServer::removeServer(name);
@@ -61,7 +63,13 @@ SingleInstance::Start SingleInstance::start(std::function<void()> showPanel) {
         m_server->listen(name);
         connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::answer);
         return Start::First;
-    }
+    };
+    if (m_lock.tryLock(0))
+        return becomeFirst();
+    // Where the lock cannot be written (a read-only settings folder), or a
+    // crashed copy's lock cannot be removed, no running copy holds it: start,
+    // unless one answers on the socket after all.
+    const bool noHolder = m_lock.error() != QLockFile::LockFailedError || !lockHolderRuns();
 
     QLocalSocket socket;
     const QDeadlineTimer connectBy(kConnectTryMs);
@@ -69,6 +77,8 @@ SingleInstance::Start SingleInstance::start(std::function<void()> showPanel) {
         socket.connectToServer(name);
         if (socket.waitForConnected(500))
             break;
+        if (noHolder)
+            return becomeFirst();
         if (connectBy.hasExpired())
             return Start::NoAnswer;
         QThread::msleep(100);
@@ -81,6 +91,16 @@ SingleInstance::Start SingleInstance::start(std::function<void()> showPanel) {
     while (socket.bytesAvailable() < kShown.size() && socket.waitForReadyRead(int(answerBy.remainingTime()))) {
     }
     return Start::HandedOver;
+}
+
+bool SingleInstance::lockHolderRuns() const {
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!m_lock.getLockInfo(&pid, &host, &application))
+        return false;
+    // kill(pid, 0) asks only whether the process exists; EPERM means it does.
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
 void SingleInstance::answer() {

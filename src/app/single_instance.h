@@ -34,6 +34,7 @@ public:
 
 private:
     void answer();
+    bool lockHolderRuns() const;
 
     QString m_settingsFile;
     QLockFile m_lock;

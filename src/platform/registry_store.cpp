@@ -187,15 +187,19 @@ RegistryStore::LoadResult RegistryStore::load() {
     return result;
 }
 
-bool RegistryStore::save() {
+RegistryStore::SaveResult RegistryStore::save() {
     d->saveScheduled = false;
     if (d->filePath.isEmpty()) {
         d->dirty = false;
-        return true;
+        return {};
     }
+    const auto failed = [this](const QString& reason) {
+        return SaveResult{false, QStringLiteral("Asetuksia ei voitu tallentaa tiedostoon %1:\n%2")
+                                     .arg(QDir::toNativeSeparators(d->filePath), reason)};
+    };
     const QFileInfo info(d->filePath);
     if (!QDir().mkpath(info.absolutePath()))
-        return false;
+        return failed(QStringLiteral("Kansiota %1 ei voi luoda.").arg(QDir::toNativeSeparators(info.absolutePath())));
     // The file as it is now, with this process's own changes on top: values
     // that someone else changed meanwhile and this process did not stay theirs.
     if (!d->replaced) {
@@ -211,16 +215,16 @@ bool RegistryStore::save() {
     }
     QSaveFile file(d->filePath);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return failed(fi::fileError(file.errorString()));
     file.setPermissions(kOwnerOnly);
     file.write(toText().toUtf8());
     if (!file.commit())
-        return false;
+        return failed(fi::fileError(file.errorString()));
     QFile::setPermissions(d->filePath, kOwnerOnly);
     d->dirty = false;
     d->changes.clear();
     d->replaced = false;
-    return true;
+    return {};
 }
 
 void RegistryStore::scheduleSave() {

@@ -49,10 +49,15 @@ public:
     // aside with a time stamp and the tree starts empty.
     LoadResult load();
 
-    // Writes the whole tree atomically (mode 0600). Returns false when the file
-    // could not be written. Writes are also gathered and flushed by
-    // scheduleSave() at the end of the event-loop turn.
-    bool save();
+    struct SaveResult {
+        bool ok = true;
+        QString error; // Finnish text naming the file and the reason, when !ok
+        explicit operator bool() const { return ok; }
+    };
+    // Writes the whole tree atomically (mode 0600); when the file cannot be
+    // written, the tree stays as it is, still to be saved. Writes are also
+    // gathered and flushed by scheduleSave() at the end of the event-loop turn.
+    SaveResult save();
     void scheduleSave();
     QString filePath() const;
 

@@ -15,6 +15,7 @@ namespace arkivo::platform {
 namespace {
 
 int g_pipe[2] = {-1, -1};
+bool g_ending = false;
 
 void onSignal(int) {
     const char byte = 1;
@@ -22,6 +23,10 @@ void onSignal(int) {
 }
 
 } // namespace
+
+bool endingOnSignal() {
+    return g_ending;
+}
 
 void installRegistryFlushOnSignals(RegistryStore& store) {
     auto* app = QCoreApplication::instance();
@@ -35,6 +40,7 @@ void installRegistryFlushOnSignals(RegistryStore& store) {
         while (::read(g_pipe[0], buffer, sizeof buffer) > 0) {
         }
         notifier->setEnabled(false);
+        g_ending = true;
         store.save();
         QCoreApplication::quit();
     });

@@ -9,5 +9,7 @@ class RegistryStore;
 // wakes the event loop (a self-pipe); the saving runs on the UI thread.
 // Call once, after the QApplication exists.
 void installRegistryFlushOnSignals(RegistryStore& store);
+// True once a signal has asked the program to end: nobody waits for a message box.
+bool endingOnSignal();
 
 } // namespace arkivo::platform

@@ -65,4 +65,17 @@ TEST_F(SingleInstanceTest, LockLeftByACrashedCopyDoesNotBlock) {
     EXPECT_EQ(first.start({}), SingleInstance::Start::First);
 }
 
+TEST_F(SingleInstanceTest, ALockThatCannotBeWrittenStartsTheProgramAndStillHandsOver) {
+    // The settings folder's place holds a file: no lock can be made there, and
+    // no copy runs to say it is busy. The first start runs; a second one finds
+    // it through the socket.
+    QFile blocker(dir.filePath(QStringLiteral("kansio")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString file = dir.filePath(QStringLiteral("kansio/Arkivo.reg"));
+    SingleInstance first(file);
+    ASSERT_EQ(first.start({}), SingleInstance::Start::First);
+    EXPECT_EQ(secondStart(file), SingleInstance::Start::HandedOver);
+}
+
 } // namespace

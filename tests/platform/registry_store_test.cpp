@@ -190,6 +190,19 @@ TEST_F(RegistryFile, DamagedFileIsSetAsideWithOneMessage) {
     EXPECT_EQ(again.readString(QStringLiteral("Software\\Arkivo"), QStringLiteral("Uusi")), QStringLiteral("1"));
 }
 
+TEST_F(RegistryFile, ASaveThatCannotWriteSaysWhereAndWhyAndKeepsTheValues) {
+    // A file where the settings folder should be: nothing can be written under it.
+    writeAll(dir.filePath(QStringLiteral("kansio")), "ei kansio");
+    RegistryStore store(dir.filePath(QStringLiteral("kansio/Arkivo.reg")));
+    store.load();
+    store.setValue(kKoko, QStringLiteral("Panel1_Left"), QStringLiteral("520"));
+    const RegistryStore::SaveResult saved = store.save();
+    EXPECT_FALSE(saved.ok);
+    EXPECT_TRUE(saved.error.startsWith(QStringLiteral("Asetuksia ei voitu tallentaa tiedostoon "))) << saved.error.toStdString();
+    EXPECT_TRUE(saved.error.contains(QStringLiteral("kansio/Arkivo.reg"))) << saved.error.toStdString();
+    EXPECT_EQ(store.readString(kKoko, QStringLiteral("Panel1_Left")), QStringLiteral("520"));
+}
+
 TEST_F(RegistryFile, ReadsARegeditExportInUtf16) {
     const QString text = QString::fromUtf8("Windows Registry Editor Version 5.00\r\n\r\n"
                                            "[HKEY_CURRENT_USER\\Software\\Arkivo\\Kello]\r\n"
