@@ -1,4 +1,4 @@
-// Expansion of file specifications into the files of a backup.
+// Expansion of file patterns into the files of a backup.
 
 #include "backup/file_patterns.h"
 
