@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QGroupBox>
 #include <QLabel>
 
 // Panels shared by the euro and fuel calculators, with their stored names.
@@ -30,29 +29,6 @@ private:
     QColor m_color{Qt::darkBlue};
     QColor m_hotColor{Qt::darkBlue};
     bool m_hover = false;
-};
-
-// A group box with a coloured face and a coloured bold title.
-class ColorGroupBox : public QGroupBox {
-    Q_OBJECT
-    Q_PROPERTY(QColor Color READ color WRITE setColor)
-
-public:
-    ColorGroupBox(const QString& name, const QString& title, const QColor& titleColor, QWidget* parent = nullptr);
-    QColor color() const { return m_color; }
-    void setColor(const QColor& c);
-
-signals:
-    void frameClicked();
-
-protected:
-    bool event(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    void restyle();
-    QColor m_color{Qt::darkBlue};
-    QColor m_titleColor;
 };
 
 } // namespace arkivo::calculators

@@ -3,6 +3,7 @@
 #include "calculators/calc_widgets.h"
 #include "calculators/euro_engine.h"
 #include "calculators/tape_controls.h"
+#include "controls/colour_group_box.h"
 #include "controls/currency_edit.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 
+using arkivo::controls::ColourGroupBox;
 using arkivo::controls::CurrencyEdit;
 using namespace arkivo::calculators;
 namespace platform = arkivo::platform;
@@ -54,17 +56,19 @@ void TEuroForm::build() {
     connect(SpeedButton2, &QToolButton::clicked, this, &TEuroForm::SpeedButton2Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TEuroForm::SpeedButton1Click);
 
-    GroupBoxMarkat = new ColorGroupBox(QStringLiteral("GroupBox1"), QStringLiteral("&Markat "), Qt::white, Panel1);
+    GroupBoxMarkat =
+        new ColourGroupBox(QStringLiteral("GroupBox1"), QStringLiteral("&Markat "), Qt::white, Panel1, Qt::darkBlue);
     GroupBoxMarkat->setGeometry(21, 36, 190, 63);
-    GroupBoxEurot = new ColorGroupBox(QStringLiteral("GroupBox2"), QStringLiteral("&Eurot "), Qt::white, Panel1);
+    GroupBoxEurot =
+        new ColourGroupBox(QStringLiteral("GroupBox2"), QStringLiteral("&Eurot "), Qt::white, Panel1, Qt::darkBlue);
     GroupBoxEurot->setGeometry(227, 36, 190, 63);
-    for (ColorGroupBox* g : {GroupBoxMarkat, GroupBoxEurot}) {
+    for (ColourGroupBox* g : {GroupBoxMarkat, GroupBoxEurot}) {
         QFont f = g->font();
         f.setPixelSize(16);
         g->setFont(f);
     }
 
-    auto makeEdit = [](const char* name, int decimals, ColorGroupBox* group, const QColor& text, const char* hint) {
+    auto makeEdit = [](const char* name, int decimals, ColourGroupBox* group, const QColor& text, const char* hint) {
         auto* edit = new CurrencyEdit(QString::fromUtf8(name), decimals, group);
         edit->setGeometry(10, 22, 170, 32);
         QFont f = edit->font();
@@ -91,9 +95,9 @@ void TEuroForm::build() {
     connect(Eurot, &CurrencyEdit::clicked, this, &TEuroForm::EurotClick);
     connect(Markat1, &CurrencyEdit::clicked, this, &TEuroForm::Markat1Click);
     // A click on a group's frame puts the keyboard into that group's visible edit.
-    connect(GroupBoxMarkat, &ColorGroupBox::frameClicked, this,
+    connect(GroupBoxMarkat, &ColourGroupBox::frameClicked, this,
             [this] { (Markat->isVisible() ? Markat : Markat1)->setFocus(Qt::MouseFocusReason); });
-    connect(GroupBoxEurot, &ColorGroupBox::frameClicked, this,
+    connect(GroupBoxEurot, &ColourGroupBox::frameClicked, this,
             [this] { (Eurot1->isVisible() ? Eurot1 : Eurot)->setFocus(Qt::MouseFocusReason); });
 
     edMarkat = new WordsPanel(QStringLiteral("edMarkat"), QStringLiteral("Markat ja Pennit"), Panel1);

@@ -5,13 +5,13 @@
 #include <QWidget>
 
 namespace arkivo::controls {
+class ColourGroupBox;
 class CurrencyEdit;
-}
+} // namespace arkivo::controls
 namespace arkivo::settings {
 class FormStorage;
 }
 namespace arkivo::calculators {
-class ColorGroupBox;
 class FramePanel;
 class ToolbarButton;
 class WordsPanel;
@@ -56,8 +56,8 @@ private:
     arkivo::calculators::TMoneyString MSEuro;
     arkivo::settings::FormStorage* FormStorage1 = nullptr;
     arkivo::calculators::FramePanel* Panel1 = nullptr;
-    arkivo::calculators::ColorGroupBox* GroupBoxMarkat = nullptr;
-    arkivo::calculators::ColorGroupBox* GroupBoxEurot = nullptr;
+    arkivo::controls::ColourGroupBox* GroupBoxMarkat = nullptr;
+    arkivo::controls::ColourGroupBox* GroupBoxEurot = nullptr;
     arkivo::calculators::ToolbarButton* SpeedButton1 = nullptr;
     arkivo::calculators::ToolbarButton* SpeedButton2 = nullptr;
 };

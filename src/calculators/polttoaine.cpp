@@ -4,6 +4,7 @@
 #include "calculators/fuel_sums.h"
 #include "calculators/keypad_button.h"
 #include "calculators/tape_controls.h"
+#include "controls/colour_group_box.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/services.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QShortcut>
 
+using arkivo::controls::ColourGroupBox;
 using namespace arkivo::calculators;
 namespace platform = arkivo::platform;
 
@@ -52,11 +54,11 @@ void TPolttoaine::build() {
     connect(SpeedButton2, &QToolButton::clicked, this, &TPolttoaine::SpeedButton2Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TPolttoaine::SpeedButton1Click);
 
-    GroupBox1 = new ColorGroupBox(QStringLiteral("GroupBox1"), QStringLiteral("Polttoaineen kulutus l/100 km"), Qt::red,
-                                  Panel1);
+    GroupBox1 = new ColourGroupBox(QStringLiteral("GroupBox1"), QStringLiteral("Polttoaineen kulutus l/100 km"),
+                                   Qt::red, Panel1, Qt::darkBlue);
     GroupBox1->setGeometry(8, 32, 222, 204);
-    GroupBox2 = new ColorGroupBox(QStringLiteral("GroupBox2"), QStringLiteral("Polttoaineen kustannukset"),
-                                  QColor(166, 202, 240), Panel1);
+    GroupBox2 = new ColourGroupBox(QStringLiteral("GroupBox2"), QStringLiteral("Polttoaineen kustannukset"),
+                                   QColor(166, 202, 240), Panel1, Qt::darkBlue);
     GroupBox2->setGeometry(238, 32, 222, 204);
 
     auto label = [](const QString& text, QWidget* parent, int y) {

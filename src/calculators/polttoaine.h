@@ -6,13 +6,13 @@ class QLabel;
 class QLineEdit;
 
 namespace arkivo::controls {
+class ColourGroupBox;
 class KamButton;
-}
+} // namespace arkivo::controls
 namespace arkivo::settings {
 class FormStorage;
 }
 namespace arkivo::calculators {
-class ColorGroupBox;
 class FramePanel;
 class ToolbarButton;
 } // namespace arkivo::calculators
@@ -50,8 +50,8 @@ private:
 
     arkivo::settings::FormStorage* FormStorage1 = nullptr;
     arkivo::calculators::FramePanel* Panel1 = nullptr;
-    arkivo::calculators::ColorGroupBox* GroupBox1 = nullptr;
-    arkivo::calculators::ColorGroupBox* GroupBox2 = nullptr;
+    arkivo::controls::ColourGroupBox* GroupBox1 = nullptr;
+    arkivo::controls::ColourGroupBox* GroupBox2 = nullptr;
     arkivo::calculators::ToolbarButton* SpeedButton1 = nullptr;
     arkivo::calculators::ToolbarButton* SpeedButton2 = nullptr;
 };

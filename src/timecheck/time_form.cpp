@@ -1,6 +1,7 @@
 #include "timecheck/time_form.h"
 
 #include "common/colors.h"
+#include "controls/colour_group_box.h"
 #include "controls/kam_button.h"
 #include "controls/state_controls.h"
 #include "controls/timer.h"
@@ -68,7 +69,8 @@ void TTimeForm::buildControls() {
     ProPanel1->setGeometry(0, 113, 330, 201);
     ProPanel1->setColor(colors::toQColor(colors::clNavy));
 
-    GroupBox1 = new ColourGroup(QStringLiteral("GroupBox1"), QStringLiteral("Aikapalvelimet"), ProPanel1);
+    GroupBox1 = new controls::ColourGroupBox(QStringLiteral("GroupBox1"), QStringLiteral("Aikapalvelimet"), Qt::white,
+                                             ProPanel1);
     GroupBox1->setGeometry(8, 6, 314, 56);
     GroupBox1->setToolTip(QStringLiteral("Aikapalvelimien osoitteet"));
     Palvelin = new QComboBox(GroupBox1);
@@ -80,7 +82,8 @@ void TTimeForm::buildControls() {
     Palvelin->setCurrentIndex(0);
     Palvelin->setToolTip(QStringLiteral("Vaihda toinen tai kirjoita uusi aikapalvelimen osoite"));
 
-    GroupBox2 = new ColourGroup(QStringLiteral("GroupBox2"), QStringLiteral("Sivun sulkeutuminen"), ProPanel1);
+    GroupBox2 = new controls::ColourGroupBox(QStringLiteral("GroupBox2"), QStringLiteral("Sivun sulkeutuminen"),
+                                             Qt::white, ProPanel1);
     GroupBox2->setGeometry(8, 68, 314, 50);
     GroupBox2->setToolTip(QStringLiteral("Sivun sulkeutumisen automatisointi"));
     AutoEi = new ColourRadio(QStringLiteral("AutoEi"), QStringLiteral("&Suljen itse"), GroupBox2);

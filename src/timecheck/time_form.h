@@ -8,6 +8,7 @@ class QDateTimeEdit;
 class QPlainTextEdit;
 
 namespace arkivo::controls {
+class ColourGroupBox;
 class KamButton;
 class Timer;
 class Edit;
@@ -19,7 +20,6 @@ class FormStorage;
 namespace arkivo::timecheck {
 class ClickPanel;
 class ColourButton;
-class ColourGroup;
 class ColourRadio;
 class StatusLine;
 class TimeCheck;
@@ -71,8 +71,8 @@ private:
     QPlainTextEdit* TimeData = nullptr;
     arkivo::timecheck::StatusLine* StatusBar = nullptr;
     arkivo::timecheck::ClickPanel* ProPanel1 = nullptr;
-    arkivo::timecheck::ColourGroup* GroupBox1 = nullptr;
-    arkivo::timecheck::ColourGroup* GroupBox2 = nullptr;
+    arkivo::controls::ColourGroupBox* GroupBox1 = nullptr;
+    arkivo::controls::ColourGroupBox* GroupBox2 = nullptr;
     QComboBox* Palvelin = nullptr;
     arkivo::timecheck::ColourRadio* AutoEi = nullptr;
     arkivo::timecheck::ColourRadio* Auto2sek = nullptr;

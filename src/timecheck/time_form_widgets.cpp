@@ -36,20 +36,6 @@ void ColourRadio::setFontColor(const QColor& color) {
     m_style.apply(this, QStringLiteral("QRadioButton"));
 }
 
-ColourGroup::ColourGroup(const QString& name, const QString& title, QWidget* parent) : QGroupBox(title, parent) {
-    setObjectName(name);
-    setFontColor(Qt::white);
-}
-
-void ColourGroup::setFontColor(const QColor& color) {
-    m_style.text = color;
-    // Only the title takes the colour; the controls inside keep their own.
-    setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid #c0c0c0; margin-top: 8px; }"
-                                 " QGroupBox::title { color: %1; subcontrol-origin: margin; left: 8px;"
-                                 " padding: 0 2px; }")
-                      .arg(color.name()));
-}
-
 ClickPanel::ClickPanel(const QString& name, QWidget* parent) : QFrame(parent) {
     setObjectName(name);
     setAutoFillBackground(true);

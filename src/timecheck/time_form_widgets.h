@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QFont>
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,20 +44,6 @@ class ColourRadio : public QRadioButton {
 
 public:
     ColourRadio(const QString& name, const QString& caption, QWidget* parent);
-    QColor fontColor() const { return m_style.text; }
-    void setFontColor(const QColor& color);
-
-private:
-    ColourStyle m_style;
-};
-
-class ColourGroup : public QGroupBox {
-    Q_OBJECT
-    Q_PROPERTY(QFont Font READ font WRITE setFont)
-    Q_PROPERTY(QColor FontColor READ fontColor WRITE setFontColor)
-
-public:
-    ColourGroup(const QString& name, const QString& title, QWidget* parent);
     QColor fontColor() const { return m_style.text; }
     void setFontColor(const QColor& color);
 

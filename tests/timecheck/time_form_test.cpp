@@ -1,6 +1,7 @@
 #include "timecheck/time_form.h"
 
 #include "common/colors.h"
+#include "controls/colour_group_box.h"
 #include "controls/kam_button.h"
 #include "controls/timer.h"
 #include "fake_panel.h"
@@ -251,7 +252,7 @@ TEST_F(TimeFormTest, ButtonsHelpAndColourToy) {
     EXPECT_EQ(services.help.keywords, (QStringList{"TarkistutaKello", "TarkistutaKello"}));
 
     auto* panel1 = child<timecheck::ClickPanel>("ProPanel1");
-    auto* group1 = child<timecheck::ColourGroup>("GroupBox1");
+    auto* group1 = child<controls::ColourGroupBox>("GroupBox1");
     form->StatusBarClick();
     const qint32 face = colors::fromQColor(panel1->color());
     EXPECT_LE(face, 99998);
