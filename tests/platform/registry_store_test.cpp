@@ -198,7 +198,8 @@ TEST_F(RegistryFile, ASaveThatCannotWriteSaysWhereAndWhyAndKeepsTheValues) {
     store.setValue(kKoko, QStringLiteral("Panel1_Left"), QStringLiteral("520"));
     const RegistryStore::SaveResult saved = store.save();
     EXPECT_FALSE(saved.ok);
-    EXPECT_TRUE(saved.error.startsWith(QStringLiteral("Asetuksia ei voitu tallentaa tiedostoon "))) << saved.error.toStdString();
+    EXPECT_TRUE(saved.error.startsWith(QStringLiteral("Asetuksia ei voitu tallentaa tiedostoon ")))
+        << saved.error.toStdString();
     EXPECT_TRUE(saved.error.contains(QStringLiteral("kansio/Arkivo.reg"))) << saved.error.toStdString();
     EXPECT_EQ(store.readString(kKoko, QStringLiteral("Panel1_Left")), QStringLiteral("520"));
 }
