@@ -10,6 +10,7 @@
 #include "platform/help_window.h"
 #include "platform/qt_dialogs.h"
 #include "platform/registry_store.h"
+#include "platform/event_wait_painter.h"
 #include "platform/services.h"
 #include "platform/signal_flush.h"
 #include "platform/system_clock.h"
@@ -87,6 +88,7 @@ int main(int argc, char* argv[]) {
     platform::WindowHelp help;
     platform::LinuxSystemClock systemClock;
     platform::LinuxCdDoor cdDoor;
+    platform::EventWaitPainter waitPainter; // windows repaint while a tune plays
 
     platform::Services& s = platform::services();
     s.registry = &registry;
@@ -98,6 +100,7 @@ int main(int argc, char* argv[]) {
     s.help = &help;
     s.systemClock = &systemClock;
     s.cdDoor = &cdDoor;
+    s.waitPainter = &waitPainter;
 
     const platform::RegistryStore::LoadResult loaded = registry.load();
     if (!loaded.ok)

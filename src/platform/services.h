@@ -15,6 +15,7 @@ class Dialogs;
 class Help;
 class SystemClock;
 class CdDoor;
+class WaitPainter;
 
 struct Services {
     RegistryStore* registry = nullptr;
@@ -26,6 +27,8 @@ struct Services {
     Help* help = nullptr;
     SystemClock* systemClock = nullptr;
     CdDoor* cdDoor = nullptr;
+    // Optional: without one, a tone's wait only waits (engines, commands).
+    WaitPainter* waitPainter = nullptr;
 };
 
 // The current set. Never null members once main() or a test fixture has installed them.

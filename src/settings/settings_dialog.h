@@ -66,6 +66,7 @@ public:
     void IconEditChange(int index);
     void TuneTestClick(int field);
     void TuneFieldChange(int field);
+    void TuneFieldLeft(int field); // Enter or the focus leaving the field
     void NaytaEiOhjeClick();
 
 protected:

@@ -250,9 +250,27 @@ void TForm3::TuneTestClick(int field) {
 }
 
 void TForm3::TuneFieldChange(int field) {
-    // A notation the player cannot play is not stored; its test button shows why.
+    // While the user types, only a text that plays at least one note is stored
+    // ("O" on the way to "O9C" would ring silently); an empty field is no tune.
     const QString text = m_tuneEdits[field]->text();
-    if (!sound::NotationProblem(text).isEmpty())
+    if (!text.trimmed().isEmpty() && !sound::TuneProblem(text).isEmpty())
         return;
     sound::storeNamedTune(sound::NamedTuneNames()[field], text);
+}
+
+void TForm3::TuneFieldLeft(int field) {
+    QLineEdit* edit = m_tuneEdits[field];
+    const QString text = edit->text();
+    if (text.trimmed().isEmpty() || sound::TuneProblem(text).isEmpty())
+        return;
+    // The field goes back to the tune still stored, the last playable one; a
+    // stored text that cannot play either gives way to the default tune.
+    const QString name = sound::NamedTuneNames()[field];
+    QString kept = sound::NamedTune(name);
+    if (!kept.isEmpty() && !sound::TuneProblem(kept).isEmpty())
+        kept = sound::DefaultNamedTune(name);
+    edit->setText(kept);
+    sound::storeNamedTune(name, kept);
+    const QString problem = sound::NotationProblem(text);
+    platform::dialogs().error(problem.isEmpty() ? QStringLiteral("Virhe nuotituksessa!") : problem);
 }

@@ -274,6 +274,7 @@ QWidget* TForm3::buildTunesPage() {
         row->addStretch(1);
         static_cast<QBoxLayout*>(box->layout())->addLayout(row);
         connect(edit, &QLineEdit::textChanged, this, [this, i] { TuneFieldChange(i); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, i] { TuneFieldLeft(i); });
     }
     outer->addStretch(1);
     return page;

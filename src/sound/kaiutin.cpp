@@ -36,6 +36,9 @@ SoundResult PlayTone(quint16 frequency, qint32 msecs) {
         return SoundResult::failed(
             QStringLiteral("Älä sävellä näin korkeita ääniä! Vaihda nuottia Äänieditorista.     Hz > 20000"));
 
+    // A window shown just before a tune is painted before it sounds; a route
+    // that blocks for the tone's length then holds a painted window.
+    platform::PaintPending();
     if (nt) {
         platform::tone().playTone(frequency, msecs);
         return {};

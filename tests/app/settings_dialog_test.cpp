@@ -206,6 +206,42 @@ TEST_F(SettingsTest, ATuneWithANotationErrorShowsThePlayersMessageAndIsNotStored
     EXPECT_EQ(services.registry.readString(sound::kNamedTunesKey, QStringLiteral("Kello")), QStringLiteral("O5C"));
 }
 
+// Typed key by key, a tune passes through texts that play no note ("O", "O9"):
+// none of them is stored; left with such a text, the field says so and goes
+// back to the tune still stored.
+TEST_F(SettingsTest, ATuneTypedKeyByKeyStoresOnlyPlayableTexts) {
+    makeBoth();
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    QTest::keyClick(dialog.get(), Qt::Key_F8);
+    QLineEdit* field = edit("Edit4");
+    const QString kello = QStringLiteral("O4N4TTC2D4E6F8G10A12B14");
+    field->setFocus();
+    field->clear(); // an empty field is no tune
+    EXPECT_EQ(services.registry.readString(sound::kNamedTunesKey, QStringLiteral("Kello")), QString());
+    QTest::keyClicks(field, QStringLiteral("O5"));
+    EXPECT_EQ(services.registry.readString(sound::kNamedTunesKey, QStringLiteral("Kello")), QString());
+    QTest::keyClicks(field, QStringLiteral("C"));
+    EXPECT_EQ(services.registry.readString(sound::kNamedTunesKey, QStringLiteral("Kello")), QStringLiteral("O5C"));
+
+    field->setText(kello);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("O9"));
+    EXPECT_EQ(services.registry.readString(sound::kNamedTunesKey, QStringLiteral("Kello")), kello);
+    button("Testaa4")->setFocus(); // leaving the field
+    EXPECT_EQ(services.dialogs.messages().last(), QStringLiteral("Virhe nuotituksessa!"));
+    EXPECT_EQ(field->text(), kello);
+    EXPECT_EQ(sound::NamedTune(QStringLiteral("Kello")), kello);
+
+    field->setFocus();
+    field->setText(QStringLiteral("T4 N8")); // plays, but no note
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(services.dialogs.messages().size(), 2);
+    EXPECT_EQ(field->text(), kello);
+    restart();
+    EXPECT_EQ(edit("Edit4")->text(), kello);
+}
+
 TEST_F(SettingsTest, OwnBackgroundPicturesAndTheirFallbacks) {
     QTemporaryDir dir;
     const QString picture = dir.filePath(QStringLiteral("oma.png"));
