@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -47,7 +48,14 @@ QFont defaultFont(int label, const QFont& keep) {
 }
 
 const QString kGlyphFilter = QStringLiteral("Bittikartta (*.bmp)");
-const QString kPictureFilter = QStringLiteral("gif-tiedosto (*.gif);;bmp-tiedosto (*.bmp)");
+// Every picture format the panel can show comes first, then the two classic ones.
+QString pictureFilter() {
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
+    patterns.removeDuplicates();
+    return QStringLiteral("Kaikki kuvat (%1);;gif-tiedosto (*.gif);;bmp-tiedosto (*.bmp)").arg(patterns.join(u' '));
+}
 
 } // namespace
 
@@ -139,14 +147,29 @@ void TForm3::OmaTaustaClick() {
     showOwnBackground(path);
 }
 
+void TForm3::connectPathField(QLineEdit* edit, std::function<void()> apply) {
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, apply] { applyPathField(edit, apply); });
+}
+
+// A text is taken once: leaving the field again without a change neither
+// reloads nor repeats an error.
+void TForm3::applyPathField(QLineEdit* edit, const std::function<void()>& apply) {
+    const QVariant taken = edit->property("takenText");
+    if (taken.isValid() && taken.toString() == edit->text())
+        return;
+    edit->setProperty("takenText", edit->text());
+    apply();
+}
+
 void TForm3::SelaaClick() {
     const QString file =
-        platform::dialogs().openFileName(QStringLiteral("Avaa kuva"), OpenPictureDialog1->initialDir, kPictureFilter);
+        platform::dialogs().openFileName(QStringLiteral("Avaa kuva"), OpenPictureDialog1->initialDir, pictureFilter());
+    TaustaFileEdit->setEnabled(true);
     if (!file.isEmpty()) {
         OpenPictureDialog1->fileName = file;
         TaustaFileEdit->setText(file);
+        applyPathField(TaustaFileEdit, [this] { TaustaFileEditChange(); });
     }
-    TaustaFileEdit->setEnabled(true);
 }
 
 void TForm3::TaustaFileEditChange() {
@@ -227,6 +250,7 @@ void TForm3::IconSelaaClick(int index) {
     OpenPictureDialog2->fileName = file;
     OpenPictureDialog2->initialDir = QFileInfo(file).absolutePath();
     m_iconEdits[index]->setText(file);
+    applyPathField(m_iconEdits[index], [this, index] { IconEditChange(index); });
 }
 
 void TForm3::IconEditChange(int index) {

@@ -52,6 +52,11 @@ protected:
     QCheckBox* box(const char* name) { return dialog->findChild<QCheckBox*>(QString::fromLatin1(name)); }
     QLineEdit* edit(const char* name) { return dialog->findChild<QLineEdit*>(QString::fromLatin1(name)); }
     QPushButton* button(const char* name) { return dialog->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    // A path typed or pasted into a field and taken with Enter.
+    void enter(const char* name, const QString& text) {
+        edit(name)->setText(text);
+        QTest::keyClick(edit(name), Qt::Key_Return);
+    }
     bool itemVisible(const char* name) { return panel->mark(QString::fromLatin1(name))->isVisible(); }
 
     std::unique_ptr<TForm3> dialog;
@@ -259,11 +264,17 @@ TEST_F(SettingsTest, OwnBackgroundPicturesAndTheirFallbacks) {
 
     services.dialogs.fileNames.push_back(dir.filePath(QStringLiteral("puuttuu.gif")));
     button("SelaaTausta")->click();
+    // The browse dialog offers every picture the panel shows first, then gif and bmp.
+    const QString filter = services.dialogs.log.last().section(QStringLiteral(" | "), 1);
+    EXPECT_TRUE(filter.startsWith(QStringLiteral("Kaikki kuvat ("))) << filter.toStdString();
+    for (const char* pattern : {"*.png", "*.jpg", "*.jpeg", "*.gif", "*.bmp"})
+        EXPECT_TRUE(filter.section(QStringLiteral(";;"), 0, 0).contains(QLatin1String(pattern))) << pattern;
+    EXPECT_TRUE(filter.endsWith(QStringLiteral(";;gif-tiedosto (*.gif);;bmp-tiedosto (*.bmp)")));
     EXPECT_EQ(edit("TaustaFileEdit")->text(), dir.filePath(QStringLiteral("puuttuu.gif"))); // kept as typed
     EXPECT_TRUE(gold->isShownFlag());
     EXPECT_FALSE(own->isShownFlag());
 
-    edit("TaustaFileEdit")->setText(picture);
+    enter("TaustaFileEdit", picture);
     EXPECT_TRUE(own->isShownFlag());
     EXPECT_FALSE(gold->isShownFlag());
     EXPECT_EQ(panel->backgroundPicture().toImage().pixelColor(0, 0), QColor(Qt::red));
@@ -282,14 +293,50 @@ TEST_F(SettingsTest, GlyphPathsLoadOrKeepTheOldGlyph) {
     ASSERT_TRUE(pixels.save(file, "BMP"));
     makeBoth();
     auto* note1 = panel->part<controls::SpeedButton>(QStringLiteral("Muistilappu1"));
-    edit("EditML1")->setText(file);
+    enter("EditML1", file);
     EXPECT_EQ(note1->glyph().toImage().pixelColor(0, 0), QColor(Qt::green));
     EXPECT_EQ(panel->part<QLineEdit>(QStringLiteral("Edit1"))->text(), file);
 
-    edit("EditML1")->clear(); // an error, and the panel keeps its glyph and path
+    enter("EditML1", QString()); // an error, and the panel keeps its glyph and path
     EXPECT_TRUE(services.dialogs.log.last().startsWith(QStringLiteral("error:")));
     EXPECT_EQ(note1->glyph().toImage().pixelColor(0, 0), QColor(Qt::green));
     EXPECT_EQ(panel->part<QLineEdit>(QStringLiteral("Edit1"))->text(), file);
+}
+
+// Typing a path key by key loads nothing until Enter or leaving the field:
+// no error box at the first "/", no beep at every key.
+TEST_F(SettingsTest, PathsTypedKeyByKeyAreTakenOnEnterOrLeaving) {
+    QTemporaryDir dir;
+    const QString glyph = dir.filePath(QStringLiteral("ml1.bmp"));
+    QPixmap pixels(16, 16);
+    pixels.fill(Qt::green);
+    ASSERT_TRUE(pixels.save(glyph, "BMP"));
+    const QString picture = dir.filePath(QStringLiteral("oma.png"));
+    pixels.fill(Qt::red);
+    ASSERT_TRUE(pixels.save(picture));
+    makeBoth();
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+
+    QTest::keyClick(dialog.get(), Qt::Key_F7);
+    edit("EditML1")->setFocus();
+    QTest::keyClicks(edit("EditML1"), glyph);
+    EXPECT_EQ(services.dialogs.log, QStringList());
+    QTest::keyClick(edit("EditML1"), Qt::Key_Return);
+    EXPECT_EQ(services.dialogs.log, QStringList());
+    EXPECT_EQ(panel->part<controls::SpeedButton>(QStringLiteral("Muistilappu1"))->glyph().toImage().pixelColor(0, 0),
+              QColor(Qt::green));
+
+    QTest::keyClick(dialog.get(), Qt::Key_F5);
+    edit("TaustaFileEdit")->setEnabled(true);
+    edit("TaustaFileEdit")->setFocus();
+    QTest::keyClicks(edit("TaustaFileEdit"), picture);
+    EXPECT_EQ(services.tone.tones(), (std::vector<std::pair<int, int>>{})); // no beeps
+    EXPECT_FALSE(panel->part<controls::ImageBox>(QStringLiteral("Image2"))->isShownFlag());
+    radio("Puu")->setFocus(); // leaving the field takes the path
+    EXPECT_TRUE(panel->part<controls::ImageBox>(QStringLiteral("Image2"))->isShownFlag());
+    EXPECT_EQ(panel->backgroundPicture().toImage().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(services.tone.tones(), (std::vector<std::pair<int, int>>{}));
 }
 
 TEST_F(SettingsTest, ColoursAndFontsReachThePanelLabels) {
