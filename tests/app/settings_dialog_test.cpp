@@ -154,11 +154,14 @@ TEST_F(SettingsTest, StartWithTheSessionWritesChangesAndRemovesTheAutostartEntry
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QCoreApplication::applicationFilePath()));
     f.close();
-    // A changed path is written again; switching off keeps the entry until the run ends.
+    // A changed path is written again; switching off removes the entry at
+    // once (an entry with an empty "Exec=" would outlive a crash).
     panel->setStartEntry(QStringLiteral("/opt/arkivo/bin/arkivo"));
     EXPECT_EQ(services.registry.readString(kRunKey, QStringLiteral("EditReg_Text")),
               QStringLiteral("/opt/arkivo/bin/arkivo"));
     radio("AutomaticEi")->click();
+    EXPECT_FALSE(QFile::exists(entry));
+    EXPECT_EQ(services.registry.readString(kRunKey, QStringLiteral("EditReg_Text")), QString());
     dialog.reset();
     panel.reset();
     EXPECT_FALSE(QFile::exists(entry));
