@@ -89,6 +89,7 @@ int main(int argc, char* argv[]) {
     platform::LinuxSystemClock systemClock;
     platform::LinuxCdDoor cdDoor;
     platform::EventWaitPainter waitPainter; // windows repaint while a tune plays
+    platform::WaitPainterInstall waitPainterInstall(waitPainter);
 
     platform::Services& s = platform::services();
     s.registry = &registry;
@@ -100,7 +101,6 @@ int main(int argc, char* argv[]) {
     s.help = &help;
     s.systemClock = &systemClock;
     s.cdDoor = &cdDoor;
-    s.waitPainter = &waitPainter;
 
     const platform::RegistryStore::LoadResult loaded = registry.load();
     if (!loaded.ok)

@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 
 #include "platform/services.h"
+#include "platform/wait_painter.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -43,15 +44,33 @@ void SystemClockSource::sleep(int ms) {
         request = remaining; // interrupted by a signal: sleep the rest
 }
 
+namespace {
+
+WaitPainter* g_waitPainter = nullptr;
+
+} // namespace
+
+WaitPainter* waitPainter() {
+    return g_waitPainter;
+}
+
+WaitPainterInstall::WaitPainterInstall(WaitPainter& painter) : m_previous(g_waitPainter) {
+    g_waitPainter = &painter;
+}
+
+WaitPainterInstall::~WaitPainterInstall() {
+    g_waitPainter = m_previous;
+}
+
 void PaintPending() {
-    if (WaitPainter* painter = services().waitPainter) {
+    if (WaitPainter* painter = g_waitPainter) {
         painter->paintPending();
         painter->waitEnded();
     }
 }
 
 void WaitPainting(int ms) {
-    WaitPainter* painter = services().waitPainter;
+    WaitPainter* painter = g_waitPainter;
     Clock& c = clock();
     if (!painter) {
         if (ms > 0)

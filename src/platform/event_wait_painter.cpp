@@ -1,6 +1,7 @@
 #include "platform/event_wait_painter.h"
 
 #include "platform/services.h"
+#include "platform/wait_painter.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -107,7 +108,7 @@ bool EventWaitPainter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PaintBeforeTune(QWidget* window) {
-    WaitPainter* painter = services().waitPainter;
+    WaitPainter* painter = waitPainter();
     if (!painter || !window || !window->isVisible())
         return;
     Clock& c = clock();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/clock.h"
+#include "platform/wait_painter.h"
 
 #include <QObject>
 #include <QPointer>

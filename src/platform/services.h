@@ -15,7 +15,6 @@ class Dialogs;
 class Help;
 class SystemClock;
 class CdDoor;
-class WaitPainter;
 
 struct Services {
     RegistryStore* registry = nullptr;
@@ -27,8 +26,6 @@ struct Services {
     Help* help = nullptr;
     SystemClock* systemClock = nullptr;
     CdDoor* cdDoor = nullptr;
-    // Optional: without one, a tone's wait only waits (engines, commands).
-    WaitPainter* waitPainter = nullptr;
 };
 
 // The current set. Never null members once main() or a test fixture has installed them.

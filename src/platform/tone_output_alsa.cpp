@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/retry_pause.h"
 #include "platform/services.h"
+#include "platform/wait_painter.h"
 #include "platform/tone_output_routes.h"
 
 #include <alsa/asoundlib.h>
@@ -51,7 +52,7 @@ public:
         }
         snd_pcm_drain(m_pcm); // returns when the last sample has sounded
         snd_pcm_prepare(m_pcm);
-        if (WaitPainter* painter = services().waitPainter)
+        if (WaitPainter* painter = waitPainter())
             painter->waitEnded();
     }
 
@@ -99,7 +100,7 @@ private:
     bool writeAll() {
         const qint16* data = m_samples.data();
         snd_pcm_uframes_t left = m_samples.size();
-        WaitPainter* painter = services().waitPainter;
+        WaitPainter* painter = waitPainter();
         while (left > 0) {
             if (painter)
                 painter->paintPending();

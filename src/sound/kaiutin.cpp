@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/services.h"
+#include "platform/wait_painter.h"
 #include "platform/tone_output.h"
 
 #include <QString>

@@ -167,6 +167,22 @@ TEST_F(SettingsTest, StartWithTheSessionWritesChangesAndRemovesTheAutostartEntry
     EXPECT_FALSE(QFile::exists(entry));
 }
 
+// The panel on top never covers the settings dialog opened over its middle.
+TEST_F(SettingsTest, ThePanelOnTopKeepsTheSettingsDialogAboveIt) {
+    makeBoth();
+    dialog->show();
+    radio("StayOnTop")->click();
+    panel->show();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(panel.get(), &activate);
+    EXPECT_TRUE(panel->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(dialog->isVisible());
+    radio("StayOnTopNo")->click();
+    QApplication::sendEvent(panel.get(), &activate);
+    EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
 TEST_F(SettingsTest, HourlyChimeChoices) {
     makeBoth();
     radio("Alarm60minIso")->click();

@@ -46,7 +46,7 @@ class TunePaintTest : public CalendarTest {
 protected:
     void SetUp() override {
         platform::services().tone = &tone;
-        platform::services().waitPainter = &painter;
+        
         sound::SetNamedTune(QStringLiteral("Voice"), QStringLiteral("O4N1CDEFGAB")); // seven whole notes
         calendar::setReminderControls(&Timer6, &flag);
         create();
@@ -54,11 +54,12 @@ protected:
     }
     void TearDown() override {
         calendar::setReminderControls(nullptr, nullptr);
-        platform::services().waitPainter = nullptr;
+        
     }
 
     BlockingTone tone;
     platform::EventWaitPainter painter;
+    platform::WaitPainterInstall install{painter};
     controls::Timer Timer6{QStringLiteral("Timer6"), 60000, false};
     controls::CheckBox flag{QStringLiteral("CheckMuistuttaja"), QStringLiteral("Muistutus")};
 };

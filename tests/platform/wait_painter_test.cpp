@@ -34,15 +34,16 @@ class WaitPainterTest : public testing::Test {
 protected:
     WaitPainterTest() {
         test::ensureApplication();
-        platform::services().waitPainter = &painter;
+        
     }
     ~WaitPainterTest() override {
-        platform::services().waitPainter = nullptr;
+        
         QCoreApplication::processEvents(); // leave no event to later tests
     }
 
     test::TestServices services;
     platform::EventWaitPainter painter;
+    platform::WaitPainterInstall install{painter};
 };
 
 TEST_F(WaitPainterTest, AWindowShownBeforeAToneIsPaintedDuringIt) {
