@@ -2,6 +2,7 @@
 
 #include "settings/settings_dialog.h"
 
+#include "common/font_value.h"
 #include "controls/image_box.h"
 #include "controls/shadow_label.h"
 #include "controls/speed_button.h"
@@ -197,10 +198,14 @@ void TForm3::ColorClick(int label, bool shadow) {
 
 void TForm3::FontClick(int label) {
     controls::ShadowLabel* preview = m_colourPreviews[label];
+    // The dialog starts on the family that draws the label ("Liberation Sans"
+    // for "Arial"); the label keeps the Windows name.
     QFont current = preview->labelFont();
-    const std::optional<QFont> chosen = platform::dialogs().chooseFont(current);
+    current.setFamily(installedFontFamily(current.family()));
+    std::optional<QFont> chosen = platform::dialogs().chooseFont(current);
     if (!chosen)
         return;
+    chosen->setFamily(windowsFontFamily(chosen->family()));
     if (m_panel)
         m_panel->setLabelFont(Label(label), *chosen);
     preview->setLabelFont(*chosen);

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -392,6 +393,29 @@ TEST_F(SettingsTest, ColoursAndFontsReachThePanelLabels) {
     EXPECT_EQ(clock.family(), QStringLiteral("Arial"));
     EXPECT_EQ(clock.pixelSize(), 15);
     EXPECT_TRUE(clock.bold());
+}
+
+// No family named Arial is installed here, only its metric twin: the dialog
+// starts on the twin in bold, and OK without a change keeps the label's Arial bold.
+TEST_F(SettingsTest, TheFontDialogStartsOnTheLabelsFontAndKeepsItsWindowsName) {
+    if (QFontDatabase::hasFamily(QStringLiteral("Arial")) || !QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+        GTEST_SKIP() << "needs Liberation Sans without Arial";
+    makeBoth();
+    button("PalautaFontit")->click();
+    auto* name = panel->part<controls::ShadowLabel>(QStringLiteral("ProLabel1"));
+    services.dialogs.fonts.push_back(QFont(test::ScriptedDialogs::kUnchangedFont));
+    dialog->FontClick(0);
+    ASSERT_EQ(services.dialogs.fontsShown.size(), 1u);
+    EXPECT_EQ(services.dialogs.fontsShown[0].family(), QStringLiteral("Liberation Sans"));
+    EXPECT_TRUE(services.dialogs.fontsShown[0].bold());
+    EXPECT_EQ(name->labelFont().family(), QStringLiteral("Arial"));
+    EXPECT_TRUE(name->labelFont().bold());
+
+    QFont serif(QStringLiteral("Liberation Serif"));
+    serif.setPixelSize(18);
+    services.dialogs.fonts.push_back(serif);
+    dialog->FontClick(0);
+    EXPECT_EQ(name->labelFont().family(), QStringLiteral("Times New Roman"));
 }
 
 TEST_F(SettingsTest, FunctionKeysOpenPagesAndTheirHelp) {
