@@ -33,7 +33,7 @@ void ShadowLabel::prepareText() {
     qreal x = 0;
     for (const QPointF& advance : advances) {
         positions << QPointF(x, m_rawFont.ascent());
-        x += advance.x();
+        x += advance.x() * m_spacing;
     }
     m_run.setRawFont(m_rawFont);
     m_run.setGlyphIndexes(glyphs);
@@ -45,9 +45,62 @@ void ShadowLabel::prepareText() {
 void ShadowLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         m_rawFont = QRawFont();
+        measureWidest();
         prepareText();
     }
     Control::changeEvent(event);
+}
+
+void ShadowLabel::setWidestCaption(const QString& sample) {
+    m_widest = sample;
+    measureWidest();
+    prepareText();
+    update();
+}
+
+// The spacing that fits the widest caption, with a pixel of shadow on either
+// side, into the label's width.
+void ShadowLabel::measureWidest() {
+    m_spacing = 1.0;
+    if (m_widest.isEmpty() || width() <= 2)
+        return;
+    if (!m_rawFont.isValid())
+        m_rawFont = QRawFont::fromFont(font());
+    if (!m_rawFont.isValid())
+        return;
+    auto advanceOf = [this](const QString& text) {
+        qreal x = 0;
+        const QList<quint32> glyphs = m_rawFont.glyphIndexesForString(text);
+        for (const QPointF& a : m_rawFont.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances))
+            x += a.x();
+        return x;
+    };
+    QChar widestDigit = u'0';
+    for (char16_t d = u'1'; d <= u'9'; ++d)
+        if (advanceOf(QString(QChar(d))) > advanceOf(QString(widestDigit)))
+            widestDigit = QChar(d);
+    QString sample = m_widest;
+    for (QChar& c : sample)
+        if (c.isDigit())
+            c = widestDigit;
+    const qreal needed = advanceOf(sample);
+    const qreal room = width() - 2;
+    if (needed > room)
+        m_spacing = room / needed;
+}
+
+QRectF ShadowLabel::textRect() const {
+    if (m_plain)
+        return QRectF(textOrigin(), m_runSize);
+    return QRectF(rect());
+}
+
+void ShadowLabel::resizeEvent(QResizeEvent* event) {
+    if (!m_widest.isEmpty()) {
+        measureWidest();
+        prepareText();
+    }
+    Control::resizeEvent(event);
 }
 
 void ShadowLabel::setCaption(const QString& caption) {
