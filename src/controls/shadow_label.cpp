@@ -14,6 +14,8 @@ ShadowLabel::ShadowLabel(const QString& name, const QString& caption, QWidget* p
 }
 
 void ShadowLabel::prepareText() {
+    if (!m_widest.isEmpty() && m_measuredWidth != width())
+        measureWidest();
     int underlined = -1;
     const QString text = displayText(m_caption, &underlined);
     m_plain = false;
@@ -45,7 +47,7 @@ void ShadowLabel::prepareText() {
 void ShadowLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         m_rawFont = QRawFont();
-        measureWidest();
+        m_measuredWidth = -1;
         prepareText();
     }
     Control::changeEvent(event);
@@ -53,7 +55,8 @@ void ShadowLabel::changeEvent(QEvent* event) {
 
 void ShadowLabel::setWidestCaption(const QString& sample) {
     m_widest = sample;
-    measureWidest();
+    m_measuredWidth = -1;
+    m_spacing = 1.0;
     prepareText();
     update();
 }
@@ -62,6 +65,7 @@ void ShadowLabel::setWidestCaption(const QString& sample) {
 // side, into the label's width.
 void ShadowLabel::measureWidest() {
     m_spacing = 1.0;
+    m_measuredWidth = width();
     if (m_widest.isEmpty() || width() <= 2)
         return;
     if (!m_rawFont.isValid())
@@ -96,10 +100,8 @@ QRectF ShadowLabel::textRect() const {
 }
 
 void ShadowLabel::resizeEvent(QResizeEvent* event) {
-    if (!m_widest.isEmpty()) {
-        measureWidest();
+    if (!m_widest.isEmpty() && m_measuredWidth != width())
         prepareText();
-    }
     Control::resizeEvent(event);
 }
 

@@ -106,6 +106,7 @@ private:
     QSizeF m_runSize;
     QString m_widest;       // setWidestCaption()
     qreal m_spacing = 1.0;  // the factor on the glyph advances that fits it
+    int m_measuredWidth = -1; // the width m_spacing was measured for
 };
 
 } // namespace arkivo::controls
