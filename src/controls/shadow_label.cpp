@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace arkivo::controls {
 
 ShadowLabel::ShadowLabel(const QString& name, const QString& caption, QWidget* parent)
@@ -89,8 +91,10 @@ void ShadowLabel::measureWidest() {
             c = widestDigit;
     const qreal needed = advanceOf(sample);
     const qreal room = width() - 2;
+    // Set closer by at most 15 %: a font chosen much larger than the label
+    // is cut at its ends rather than drawn with glyphs over each other.
     if (needed > room)
-        m_spacing = room / needed;
+        m_spacing = std::max<qreal>(0.85, room / needed);
 }
 
 QRectF ShadowLabel::textRect() const {
