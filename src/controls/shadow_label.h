@@ -104,8 +104,8 @@ private:
     QRawFont m_rawFont;
     QGlyphRun m_run;
     QSizeF m_runSize;
-    QString m_widest;       // setWidestCaption()
-    qreal m_spacing = 1.0;  // the factor on the glyph advances that fits it
+    QString m_widest;         // setWidestCaption()
+    qreal m_spacing = 1.0;    // the factor on the glyph advances that fits it
     int m_measuredWidth = -1; // the width m_spacing was measured for
 };
 

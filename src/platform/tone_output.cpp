@@ -2,8 +2,8 @@
 
 #include "platform/clock.h"
 #include "platform/services.h"
-#include "platform/wait_painter.h"
 #include "platform/tone_output_routes.h"
+#include "platform/wait_painter.h"
 
 #include <QFile>
 

@@ -4,8 +4,8 @@
 #include "platform/clock.h"
 #include "platform/retry_pause.h"
 #include "platform/services.h"
-#include "platform/wait_painter.h"
 #include "platform/tone_output_routes.h"
+#include "platform/wait_painter.h"
 
 #include <alsa/asoundlib.h>
 

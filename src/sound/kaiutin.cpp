@@ -2,8 +2,8 @@
 
 #include "platform/clock.h"
 #include "platform/services.h"
-#include "platform/wait_painter.h"
 #include "platform/tone_output.h"
+#include "platform/wait_painter.h"
 
 #include <QString>
 

@@ -398,7 +398,8 @@ TEST_F(SettingsTest, ColoursAndFontsReachThePanelLabels) {
 // No family named Arial is installed here, only its metric twin: the dialog
 // starts on the twin in bold, and OK without a change keeps the label's Arial bold.
 TEST_F(SettingsTest, TheFontDialogStartsOnTheLabelsFontAndKeepsItsWindowsName) {
-    if (QFontDatabase::hasFamily(QStringLiteral("Arial")) || !QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+    if (QFontDatabase::hasFamily(QStringLiteral("Arial")) ||
+        !QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
         GTEST_SKIP() << "needs Liberation Sans without Arial";
     makeBoth();
     button("PalautaFontit")->click();

@@ -46,16 +46,13 @@ class TunePaintTest : public CalendarTest {
 protected:
     void SetUp() override {
         platform::services().tone = &tone;
-        
+
         sound::SetNamedTune(QStringLiteral("Voice"), QStringLiteral("O4N1CDEFGAB")); // seven whole notes
         calendar::setReminderControls(&Timer6, &flag);
         create();
         popup->installEventFilter(&tone);
     }
-    void TearDown() override {
-        calendar::setReminderControls(nullptr, nullptr);
-        
-    }
+    void TearDown() override { calendar::setReminderControls(nullptr, nullptr); }
 
     BlockingTone tone;
     platform::EventWaitPainter painter;

@@ -4,12 +4,12 @@
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
-#include <QFileDialog>
-#include <QTimer>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,8 @@ TEST(FinnishQtTexts, FileDialogSizesAndDates) {
     EXPECT_EQ(platform::fileDialogSize(1), QStringLiteral("1 tavu"));
     EXPECT_EQ(platform::fileDialogSize(1536), QStringLiteral("1,5 kt"));
     EXPECT_EQ(platform::fileDialogSize(5 * 1024 * 1024), QStringLiteral("5,0 Mt"));
-    EXPECT_EQ(platform::fileDialogTime(QDateTime(QDate(2026, 12, 13), QTime(19, 29))), QStringLiteral("13.12.2026 19.29"));
+    EXPECT_EQ(platform::fileDialogTime(QDateTime(QDate(2026, 12, 13), QTime(19, 29))),
+              QStringLiteral("13.12.2026 19.29"));
 
     test::ensureApplication();
     QTemporaryDir dir;

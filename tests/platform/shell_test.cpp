@@ -151,7 +151,8 @@ TEST_F(FakeDesktop, MailGetsItsAddress) {
     const auto launch = tools().resolveUrl(QStringLiteral("mailto:vastaanottaja"));
     ASSERT_TRUE(launch);
     EXPECT_EQ(launch->arguments, (QStringList{QStringLiteral("--compose"), QStringLiteral("mailto:vastaanottaja")}));
-    EXPECT_TRUE(platform::DesktopTools::missingText(QStringLiteral("http://")).contains(QStringLiteral("Internet-selainta")));
+    EXPECT_TRUE(
+        platform::DesktopTools::missingText(QStringLiteral("http://")).contains(QStringLiteral("Internet-selainta")));
 }
 
 TEST(DesktopEntryExec, FieldCodesAndQuoting) {

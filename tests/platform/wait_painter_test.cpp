@@ -32,12 +32,9 @@ protected:
 
 class WaitPainterTest : public testing::Test {
 protected:
-    WaitPainterTest() {
-        test::ensureApplication();
-        
-    }
+    WaitPainterTest() { test::ensureApplication(); }
     ~WaitPainterTest() override {
-        
+
         QCoreApplication::processEvents(); // leave no event to later tests
     }
 
@@ -67,7 +64,8 @@ TEST_F(WaitPainterTest, TimersAndKeysWaitForTheEndOfTheToneAndRunOnce) {
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
     timer.start();
-    QCoreApplication::postEvent(&field, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+    QCoreApplication::postEvent(&field,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
 
     // The tune's tones one after another, as a tune plays them.
     int ticksDuringTune = 0;

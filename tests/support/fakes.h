@@ -9,8 +9,8 @@
 #include <QFont>
 
 #include <deque>
-#include <vector>
 #include <optional>
+#include <vector>
 
 namespace arkivo::test {
 
