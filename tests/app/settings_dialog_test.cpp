@@ -171,6 +171,13 @@ TEST_F(SettingsTest, StartWithTheSessionWritesChangesAndRemovesTheAutostartEntry
 // The panel on top never covers the settings dialog opened over its middle.
 TEST_F(SettingsTest, ThePanelOnTopKeepsTheSettingsDialogAboveIt) {
     makeBoth();
+    app::ToolWindows tools = panel->tools();
+    tools.settingsChoices = [d = dialog.get()] {
+        app::PanelChoices chosen;
+        chosen.stayOnTop = d->stayOnTopChosen();
+        return chosen;
+    };
+    panel->setTools(tools);
     dialog->show();
     radio("StayOnTop")->click();
     panel->show();
