@@ -47,8 +47,11 @@ void showPopup(const QString& captionStart) {
     popup->showPopup();
 }
 
-// The pop-up is on the screen, painted, before the tune holds the program.
+// The calendar and the pop-up are on the screen, painted, before the tune
+// holds the program.
 void playTune() {
+    if (TKalenteriAlarm* calendar = TKalenteriAlarm::instance())
+        platform::PaintBeforeTune(calendar);
     if (TMuistuttaja* popup = TMuistuttaja::instance())
         platform::PaintBeforeTune(popup);
     sound::PlayNotationReported(sound::NamedTune(QStringLiteral("Voice")));
