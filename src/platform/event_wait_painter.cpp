@@ -1,5 +1,6 @@
 #include "platform/event_wait_painter.h"
 
+#include "platform/clock.h"
 #include "platform/services.h"
 #include "platform/wait_painter.h"
 
@@ -40,7 +41,6 @@ bool paints(QEvent::Type type) {
     case QEvent::ChildRemoved:
     case QEvent::WinIdChange:
     case QEvent::ScreenChangeInternal:
-    case QEvent::DevicePixelRatioChange:
     case QEvent::StyleChange:
     case QEvent::FontChange:
     case QEvent::PaletteChange:

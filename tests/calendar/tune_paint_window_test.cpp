@@ -10,6 +10,7 @@
 #include "platform/tone_output.h"
 #include "sound/nuotit.h"
 
+#include <QEvent>
 #include <QPushButton>
 
 using namespace arkivo;
