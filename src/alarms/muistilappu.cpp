@@ -3,7 +3,6 @@
 #include "alarms/alarm_bell.h"
 #include "alarms/alarm_page.h"
 #include "alarms/look_menus.h"
-#include "alarms/note_file.h"
 #include "alarms/three_step_alarm.h"
 #include "common/finnish_format.h"
 #include "controls/calculator_drop_down_edit.h"

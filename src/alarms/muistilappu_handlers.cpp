@@ -5,8 +5,8 @@
 #include "alarms/alarm_page.h"
 #include "alarms/file_filter.h"
 #include "alarms/look_menus.h"
-#include "alarms/note_file.h"
 #include "alarms/three_step_alarm.h"
+#include "common/note_file.h"
 #include "controls/calculator_drop_down_edit.h"
 #include "controls/date_drop_down_edit.h"
 #include "controls/kam_button.h"
@@ -195,7 +195,7 @@ void Muistilappu::OpenClick() {
         return;
     OpenDialog1->fileName = file;
     // The note is replaced only once the new content has been read.
-    const alarms::NoteResult result = alarms::loadNote(file, RichEdit1->document());
+    const rtf::NoteResult result = rtf::loadNote(file, RichEdit1->document());
     if (!result.ok) {
         platform::dialogs().error(result.error);
         return;
@@ -211,7 +211,7 @@ bool Muistilappu::SaveClick() {
     if (file.isEmpty())
         return false;
     SaveDialog1->fileName = file;
-    const alarms::NoteResult result = alarms::saveNote(file, *RichEdit1->document());
+    const rtf::NoteResult result = rtf::saveNote(file, *RichEdit1->document());
     if (!result.ok) {
         platform::dialogs().error(result.error);
         return false;

@@ -7,8 +7,7 @@
 #include "calculators/polttoaine.h"
 #include "calculators/tape_controls.h"
 #include "calculators/tape_view.h"
-#include "common/finnish_format.h"
-#include "common/rich_text.h"
+#include "common/note_file.h"
 #include "controls/mark_action.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
@@ -20,7 +19,6 @@
 #include <QMenu>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QTextDocument>
 
@@ -306,11 +304,11 @@ void TNauhalaskukone::Nappi_TallennaClick() {
         return;
     }
     // Rich text whatever the extension, so the tape opens as it was written.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(arkivo::rtf::write(*Nauha->document())) < 0 || !file.commit()) {
-        platform::dialogs().message(QStringLiteral("Nauhan tallennus tiedostoon %1 epäonnistui: %2")
-                                        .arg(name, arkivo::fi::fileError(file.errorString())),
-                                    QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Error);
+    const arkivo::rtf::NoteResult saved = arkivo::rtf::saveNote(name, *Nauha->document());
+    if (!saved.ok) {
+        platform::dialogs().message(
+            QStringLiteral("Nauhan tallennus tiedostoon %1 epäonnistui: %2").arg(name, saved.reason),
+            QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Error);
     }
 }
 

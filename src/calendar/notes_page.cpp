@@ -1,9 +1,9 @@
 #include "calendar/notes_page.h"
 
-#include "alarms/note_file.h"
 #include "calendar/calendar_print.h"
 #include "calendar/diary_page.h"
 #include "calendar/kalenteri.h"
+#include "common/note_file.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/services.h"
@@ -119,7 +119,7 @@ void NotesPage::AvaaClick() {
         return;
     // Read into a document of its own first, so that a file that fails leaves the notes as they were.
     QTextDocument loaded;
-    const alarms::NoteResult result = alarms::loadNote(path, &loaded);
+    const rtf::NoteResult result = rtf::loadNote(path, &loaded);
     if (!result.ok) {
         platform::dialogs().error(result.error);
         return;
@@ -136,7 +136,7 @@ void NotesPage::TallennaClick() {
     const QString path =
         platform::dialogs().saveFileName(QStringLiteral("Tallenna"), dir, kSaveFilter, QStringLiteral("rtf"));
     if (!path.isEmpty()) {
-        const alarms::NoteResult result = alarms::saveNote(path, *RichEdit1->document());
+        const rtf::NoteResult result = rtf::saveNote(path, *RichEdit1->document());
         if (result.ok)
             SaveDialog1->initialDir = QFileInfo(path).absolutePath();
         else

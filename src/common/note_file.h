@@ -6,11 +6,14 @@
 
 class QTextDocument;
 
-namespace arkivo::alarms {
+namespace arkivo::rtf {
 
-struct NoteResult {
+// A note file's format: rich text out, rich text or plain text in. The sticky
+// notes, the calendar's notes page and the tape calculator's save share it.
+struct [[nodiscard]] NoteResult {
     bool ok = true;
-    QString error; // Finnish text for the error box when !ok
+    QString error;  // Finnish text for the error box when !ok
+    QString reason; // the system's reason alone, in Finnish, for a caller with its own message
 };
 
 // Reads a note file into `document`: rich text when the file is rich text,
@@ -22,4 +25,4 @@ NoteResult loadNote(const QString& path, QTextDocument* document);
 // is replaced only when the whole text has been written.
 NoteResult saveNote(const QString& path, const QTextDocument& document);
 
-} // namespace arkivo::alarms
+} // namespace arkivo::rtf

@@ -1,4 +1,4 @@
-#include "alarms/note_file.h"
+#include "common/note_file.h"
 
 #include "common/finnish_format.h"
 #include "common/rich_text.h"
@@ -9,7 +9,7 @@
 #include <QStringDecoder>
 #include <QTextDocument>
 
-namespace arkivo::alarms {
+namespace arkivo::rtf {
 
 NoteResult loadNote(const QString& path, QTextDocument* document) {
     QFile file(path);
@@ -37,14 +37,16 @@ NoteResult loadNote(const QString& path, QTextDocument* document) {
 
 NoteResult saveNote(const QString& path, const QTextDocument& document) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false,
-                QStringLiteral("Tiedostoa \"%1\" ei voi tallentaa: %2").arg(path, fi::fileError(file.errorString()))};
+    if (!file.open(QIODevice::WriteOnly)) {
+        const QString reason = fi::fileError(file.errorString());
+        return {false, QStringLiteral("Tiedostoa \"%1\" ei voi tallentaa: %2").arg(path, reason), reason};
+    }
     file.write(rtf::write(document));
-    if (!file.commit())
-        return {false, QStringLiteral("Tiedoston \"%1\" tallentaminen epäonnistui: %2")
-                           .arg(path, fi::fileError(file.errorString()))};
+    if (!file.commit()) {
+        const QString reason = fi::fileError(file.errorString());
+        return {false, QStringLiteral("Tiedoston \"%1\" tallentaminen epäonnistui: %2").arg(path, reason), reason};
+    }
     return {};
 }
 
-} // namespace arkivo::alarms
+} // namespace arkivo::rtf
