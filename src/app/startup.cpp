@@ -34,6 +34,10 @@ void createWindows() {
     w.Nauhalaskukone = new TNauhalaskukone();
     w.Piip = new TPiip();
     w.KalenteriAlarm = new TKalenteriAlarm();
+    w.KalenteriAlarm->setBackupOpener([](QWidget* parent) {
+        TForm2 dialog(parent);
+        dialog.exec();
+    });
     w.TimeForm = new TTimeForm();
     w.Lukitsin = new TLukitsin();
 

@@ -69,6 +69,10 @@ TKalenteriAlarm::~TKalenteriAlarm() {
         g_calendar = nullptr;
 }
 
+void TKalenteriAlarm::setBackupOpener(std::function<void(QWidget* parent)> open) {
+    static_cast<calendar::YearPage*>(page(Page::Year))->openBackup = std::move(open);
+}
+
 TKalenteriAlarm* TKalenteriAlarm::instance() {
     return g_calendar;
 }

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QTabWidget;
 
@@ -72,6 +73,9 @@ public:
 
     arkivo::calendar::DiaryPage* diary() const { return m_diary; }
     arkivo::calendar::AlarmsPage* alarms() const { return m_alarms; }
+
+    // What the year page's "Varmuuskopio" opens (the backup dialog, over the window given).
+    void setBackupOpener(std::function<void(QWidget* parent)> open);
 
     // Writes the stored values of section "Mitat" now.
     void saveStoredValues();

@@ -1,6 +1,5 @@
 #include "calendar/year_page.h"
 
-#include "backup/backup_dialog.h"
 #include "calendar/kalenteri.h"
 #include "calendar/marks_file.h"
 #include "common/colors.h"
@@ -285,8 +284,8 @@ void YearPage::openSlot(int slot) {
 }
 
 void YearPage::backupSlot(int) {
-    TForm2 dialog(window());
-    dialog.exec();
+    if (openBackup)
+        openBackup(window());
 }
 
 void YearPage::autoOpenClicked(int slot) {

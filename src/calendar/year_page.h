@@ -58,6 +58,9 @@ protected:
 public:
     // The system beep of a refused year or a file error; tests count it.
     std::function<void()> beep;
+    // Opens the backup dialog over the given window ("Varmuuskopio"); the
+    // program sets it, since the backup tool stands beside the calendar.
+    std::function<void(QWidget* parent)> openBackup;
     controls::Edit* Teksti = nullptr;
     controls::CheckBox* Aktivoi = nullptr;
     QWidget* Varit = nullptr;
