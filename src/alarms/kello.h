@@ -53,7 +53,6 @@ public:
     arkivo::alarms::ThreeStepAlarm* alarm() const { return m_alarm; }
     arkivo::alarms::AlarmPage* alarmPage() const { return m_alarmPage; }
     arkivo::alarms::AjastinPage* ajastinPage() const { return m_ajastin; }
-    QMenu* colorMenu() const { return m_colorMenu; }
     // The window's background panel, raised on the alarm page, flat on the countdown page.
     arkivo::controls::BevelPanel* backgroundPanel() const { return ProPanel1; }
     QMenu* fontMenu() const { return m_fontMenu; }

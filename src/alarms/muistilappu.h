@@ -44,7 +44,6 @@ public:
     arkivo::alarms::ThreeStepAlarm* alarm() const { return m_alarm; }
     arkivo::alarms::AlarmPage* alarmPage() const { return m_alarmPage; }
     QMenu* fontMenu() const { return m_fontMenu; }
-    QMenu* editMenu() const { return m_editMenu; }
 
     // The header strip's buttons.
     void OpenClick();

@@ -22,9 +22,7 @@ public:
     explicit NotesPage(TKalenteriAlarm* window);
 
     QTextEdit* editor() const { return RichEdit1; }
-    QMenu* editMenu() const { return m_editMenu; }
     QMenu* fontMenu() const { return m_fontMenu; }
-    QMenu* colorMenu() const { return m_colorMenu; }
 
     // Handlers.
     void AvaaClick();

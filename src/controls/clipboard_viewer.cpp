@@ -22,7 +22,6 @@ void ClipboardViewer::refresh() {
     m_image = data && data->hasImage() ? qvariant_cast<QImage>(data->imageData()) : QImage();
     m_text = data && m_image.isNull() ? data->text() : QString();
     update();
-    emit contentsChanged();
 }
 
 void ClipboardViewer::paintEvent(QPaintEvent*) {

@@ -17,9 +17,6 @@ public:
     QImage image() const { return m_image; }
     QString text() const { return m_text; }
 
-signals:
-    void contentsChanged();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -24,11 +24,6 @@ void LedButton::setColor(const QColor& c) {
     update();
 }
 
-void LedButton::setLightColor(const QColor& c) {
-    m_lightColor = c;
-    update();
-}
-
 QSize LedButton::sizeHint() const {
     const QFontMetrics fm(font());
     return QSize(fm.horizontalAdvance(QString(text()).remove(u'&')) + 12, fm.height() + 22);

@@ -20,7 +20,6 @@ public:
     void setLightOn(bool on);
     QColor color() const { return m_face; }
     void setColor(const QColor& c);
-    void setLightColor(const QColor& c);
 
     QSize sizeHint() const override;
 

@@ -177,7 +177,6 @@ void TimePanel::mouseMoveEvent(QMouseEvent* event) {
     }
     m_moved = true;
     update();
-    emit timesChanged();
 }
 
 void TimePanel::mouseReleaseEvent(QMouseEvent* event) {

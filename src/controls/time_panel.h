@@ -58,7 +58,6 @@ public:
 signals:
     void clicked();
     void doubleClicked();
-    void timesChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -32,9 +32,6 @@ public:
     bool write(const QByteArray& bytes);
     void close();
 
-    // The descriptor (for tests that check what is open), -1 when closed.
-    int descriptor() const { return m_fd; }
-
 private:
     int m_fd = -1;
     int m_writeLimitMs = 2000;
