@@ -9,9 +9,9 @@
 #include "controls/speed_button.h"
 #include "controls/timer.h"
 #include "platform/program_folder.h"
+#include "settings/attach_tool_window.h"
 #include "settings/form_storage.h"
 #include "settings/panel_link.h"
-#include "settings/tool_window.h"
 
 #include <QLabel>
 #include <QShortcut>

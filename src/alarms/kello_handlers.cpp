@@ -14,7 +14,7 @@
 #include "controls/timer.h"
 #include "platform/clock.h"
 #include "platform/services.h"
-#include "settings/tool_window.h"
+#include "settings/attach_tool_window.h"
 #include "sound/nuotit.h"
 
 #include <QCloseEvent>

@@ -14,10 +14,10 @@
 #include "platform/clock.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
+#include "settings/attach_tool_window.h"
 #include "settings/file_dialog_memory.h"
 #include "settings/form_storage.h"
 #include "settings/panel_link.h"
-#include "settings/tool_window.h"
 
 #include <QLabel>
 #include <QShortcut>

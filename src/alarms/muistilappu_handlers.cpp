@@ -15,8 +15,8 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
+#include "settings/attach_tool_window.h"
 #include "settings/file_dialog_memory.h"
-#include "settings/tool_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -3,7 +3,7 @@
 #include "alarms/kello.h"
 #include "controls/blinking_led.h"
 #include "controls/kam_button.h"
-#include "settings/tool_window.h"
+#include "settings/attach_tool_window.h"
 
 #include <QLabel>
 #include <QPainter>

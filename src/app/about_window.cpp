@@ -6,9 +6,9 @@
 #include "controls/shadow_label.h"
 #include "platform/help.h"
 #include "platform/services.h"
+#include "settings/attach_tool_window.h"
 #include "settings/form_storage.h"
 #include "settings/panel_link.h"
-#include "settings/tool_window.h"
 #include "sound/nuotit.h"
 
 #include <QMouseEvent>

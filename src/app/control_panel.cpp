@@ -24,8 +24,8 @@
 #include "platform/registry_store.h"
 #include "platform/services.h"
 #include "platform/wave_volume.h"
+#include "settings/attach_tool_window.h"
 #include "settings/form_storage.h"
-#include "settings/tool_window.h"
 #include "sound/nuotit.h"
 
 #include <QApplication>

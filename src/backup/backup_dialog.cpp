@@ -3,7 +3,7 @@
 #include "backup/backup_dialog.h"
 
 #include "backup/backup_prompts.h"
-#include "settings/tool_window.h"
+#include "settings/attach_tool_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>

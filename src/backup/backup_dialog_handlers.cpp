@@ -11,8 +11,8 @@
 #include "platform/help.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
+#include "settings/attach_tool_window.h"
 #include "settings/panel_link.h"
-#include "settings/tool_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -8,8 +8,8 @@
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/services.h"
+#include "settings/attach_tool_window.h"
 #include "settings/form_storage.h"
-#include "settings/tool_window.h"
 
 #include <QApplication>
 

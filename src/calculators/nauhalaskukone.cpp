@@ -5,9 +5,9 @@
 #include "calculators/tape_view.h"
 #include "common/colors.h"
 #include "controls/mark_action.h"
+#include "settings/attach_tool_window.h"
 #include "settings/file_dialog_memory.h"
 #include "settings/form_storage.h"
-#include "settings/tool_window.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

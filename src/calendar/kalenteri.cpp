@@ -12,9 +12,9 @@
 #include "common/week_text.h"
 #include "platform/clock.h"
 #include "platform/services.h"
+#include "settings/attach_tool_window.h"
 #include "settings/form_storage.h"
 #include "settings/panel_link.h"
-#include "settings/tool_window.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -3,8 +3,8 @@
 #include "calendar/reminder.h"
 #include "controls/control.h"
 #include "controls/state_controls.h"
+#include "settings/attach_tool_window.h"
 #include "settings/form_storage.h"
-#include "settings/tool_window.h"
 
 #include <QEvent>
 #include <QLabel>

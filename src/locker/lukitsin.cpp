@@ -14,9 +14,9 @@
 #include "platform/help.h"
 #include "platform/services.h"
 #include "platform/tone_output.h"
+#include "settings/attach_tool_window.h"
 #include "settings/form_storage.h"
 #include "settings/panel_link.h"
-#include "settings/tool_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -6,10 +6,10 @@
 #include "platform/help.h"
 #include "platform/registry_store.h"
 #include "platform/services.h"
+#include "settings/attach_tool_window.h"
 #include "settings/file_dialog_memory.h"
 #include "settings/form_storage.h"
 #include "settings/settings_widgets.h"
-#include "settings/tool_window.h"
 #include "sound/nuotit.h"
 
 #include <QCheckBox>

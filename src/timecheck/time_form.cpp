@@ -5,8 +5,8 @@
 #include "controls/kam_button.h"
 #include "controls/state_controls.h"
 #include "controls/timer.h"
+#include "settings/attach_tool_window.h"
 #include "settings/form_storage.h"
-#include "settings/tool_window.h"
 #include "timecheck/time_check.h"
 #include "timecheck/time_form_widgets.h"
 

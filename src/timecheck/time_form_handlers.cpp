@@ -11,8 +11,8 @@
 #include "platform/registry_store.h"
 #include "platform/services.h"
 #include "platform/shell.h"
+#include "settings/attach_tool_window.h"
 #include "settings/panel_link.h"
-#include "settings/tool_window.h"
 #include "timecheck/time_check.h"
 #include "timecheck/time_form_widgets.h"
 

@@ -1,4 +1,4 @@
-#include "settings/tool_window.h"
+#include "settings/attach_tool_window.h"
 
 #include "fake_panel.h"
 #include "fakes.h"

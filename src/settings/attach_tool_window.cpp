@@ -1,4 +1,4 @@
-#include "settings/tool_window.h"
+#include "settings/attach_tool_window.h"
 
 #include "platform/help.h"
 #include "platform/services.h"
