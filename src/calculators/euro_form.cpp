@@ -10,8 +10,7 @@
 #include "platform/services.h"
 #include "settings/attach_tool_window.h"
 #include "settings/form_storage.h"
-
-#include <QApplication>
+#include "sound/nuotit.h"
 
 using arkivo::controls::ColourGroupBox;
 using arkivo::controls::CurrencyEdit;
@@ -120,7 +119,7 @@ void TEuroForm::convert(CurrencyEdit* from, CurrencyEdit* to, long double multip
         return;
     const auto amount = from->amount();
     if (!amount) {
-        QApplication::beep();
+        arkivo::sound::DefaultBeep();
         return;
     }
     m_converting = true;
@@ -135,7 +134,7 @@ void TEuroForm::writeWords(CurrencyEdit* edit, const TMoneyString& words, WordsP
     const auto amount = m_converting && edit->isBlank() ? std::optional<long double>(0) : edit->amount();
     if (!amount) {
         if (!edit->isBlank())
-            QApplication::beep();
+            arkivo::sound::DefaultBeep();
         return;
     }
     panel->setText(euro::wordsFor(*amount, words));
@@ -143,7 +142,7 @@ void TEuroForm::writeWords(CurrencyEdit* edit, const TMoneyString& words, WordsP
 
 void TEuroForm::MarkatChange() {
     if (!Markat->isBlank() && !Markat->amount()) {
-        QApplication::beep();
+        arkivo::sound::DefaultBeep();
         return;
     }
     convert(Markat, Eurot, euro::kMarkkaToEuro);
@@ -156,7 +155,7 @@ void TEuroForm::EurotChange() {
 
 void TEuroForm::Eurot1Change() {
     if (!Eurot1->isBlank() && !Eurot1->amount()) {
-        QApplication::beep();
+        arkivo::sound::DefaultBeep();
         return;
     }
     convert(Eurot1, Markat1, euro::kEuroToMarkka);

@@ -10,8 +10,8 @@
 #include "platform/clock.h"
 #include "platform/help.h"
 #include "platform/services.h"
+#include "sound/nuotit.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -32,7 +32,7 @@ QPushButton* button(const QString& caption, const QString& hint, QWidget* parent
 } // namespace
 
 MonthPage::MonthPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("TabKuukausi"), window) {
-    beep = [] { QApplication::beep(); };
+    beep = [] { sound::DefaultBeep(); };
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     Panel3 = new QWidget(this);

@@ -11,8 +11,8 @@
 #include "platform/help.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
+#include "sound/nuotit.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -52,7 +52,7 @@ private:
 } // namespace
 
 YearPage::YearPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("TabVuosi"), window) {
-    beep = [] { QApplication::beep(); };
+    beep = [] { sound::DefaultBeep(); };
     YearPlanner1 = new controls::YearPlanner(QStringLiteral("YearPlanner1"), this);
     YearPlanner1->setGeometry(2, 2, 672, 268);
     connect(YearPlanner1, &controls::YearPlanner::dayDoubleClicked, this, &YearPage::plannerDoubleClicked);
