@@ -19,8 +19,8 @@ constexpr quint64 kWakeBatch = 16;
 constexpr size_t kHandOutBatch = 8;
 
 // The engine's levels are zlib's (0, 1, 6 or Z_DEFAULT_COMPRESSION, 9);
-// libdeflate's levels of the same numbers trade speed for size alike, and
-// each packs 16 KiB chunks at least as small as zlib's level does.
+// libdeflate's levels of the same numbers trade speed for size alike (on
+// prose they pack 16 KiB chunks a little smaller than zlib's do).
 int libdeflateLevel(int zlibLevel) {
     return zlibLevel == Z_DEFAULT_COMPRESSION ? 6 : std::clamp(zlibLevel, 0, 9);
 }
