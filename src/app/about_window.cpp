@@ -82,20 +82,20 @@ TTietoja::TTietoja(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     more->setGeometry(14, 162, 100, 25);
     connect(more, &QPushButton::clicked, this, [] {
         platform::help().show(QStringLiteral("Sisällys"));
-        sound::PlaySignal(0);
+        (void)sound::PlaySignal(0);
     });
     auto* history = new QPushButton(QStringLiteral("&Versiohistoria"), this);
     history->setObjectName(QStringLiteral("Button2"));
     history->setGeometry(235, 162, 100, 25);
     connect(history, &QPushButton::clicked, this, [] {
         platform::help().show(QStringLiteral("Versiohistoria"));
-        sound::PlaySignal(1);
+        (void)sound::PlaySignal(1);
     });
     auto* close = new QPushButton(QStringLiteral("&Sulje"), this);
     close->setObjectName(QStringLiteral("Button3"));
     close->setGeometry(137, 290, 75, 25);
     connect(close, &QPushButton::clicked, this, [this] {
-        sound::PlaySignal(2);
+        (void)sound::PlaySignal(2);
         if (PanelLink* panel = panelLink())
             panel->setHandleNavy();
         this->close();

@@ -7,7 +7,7 @@
 
 namespace arkivo::calculators::fuel {
 
-struct Result {
+struct [[nodiscard]] Result {
     bool ok = false;
     QString text;  // the result when ok
     QString error; // the Finnish message otherwise

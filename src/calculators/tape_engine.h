@@ -43,7 +43,7 @@ public:
     // What a key asks of the window besides the tape lines.
     enum class Request { None, Close, Print, DecimalsEditor };
 
-    struct Outcome {
+    struct [[nodiscard]] Outcome {
         QStringList lines;
         Request request = Request::None;
     };

@@ -27,7 +27,7 @@ namespace arkivo::calendar {
 
 inline constexpr int kMarkRecordBase = 31;
 
-struct MarksReadResult {
+struct [[nodiscard]] MarksReadResult {
     int recordsRead = 0;   // records taken into the marks, from the first on
     bool complete = false; // all 372 read
 };
@@ -44,7 +44,7 @@ QByteArray writeMarks(const controls::PlannerMarks& marks, int year);
 // a file that cannot be read, or is short or damaged, gives false with the
 // whole records read so far taken. Saving replaces the file only when
 // written whole.
-enum class MarksLoad { Loaded, Missing, Failed };
+enum class [[nodiscard]] MarksLoad{Loaded, Missing, Failed};
 MarksLoad loadMarksFile(const QString& path, controls::PlannerMarks& marks);
 bool saveMarksFile(const QString& path, const controls::PlannerMarks& marks, int year);
 

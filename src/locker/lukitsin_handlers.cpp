@@ -120,7 +120,7 @@ void TLukitsin::HandClick() {
 
 void TLukitsin::Timer1Timer() {
     // The alarm's own tune always plays; a failing tone route stays silent.
-    sound::PlayNotation(QStringLiteral("O7MLB1"));
+    (void)sound::PlayNotation(QStringLiteral("O7MLB1"));
 }
 
 void TLukitsin::Edit1Change() {

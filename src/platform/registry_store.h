@@ -40,7 +40,7 @@ public:
     explicit RegistryStore(const QString& filePath); // file backed; call load()
     ~RegistryStore();
 
-    struct LoadResult {
+    struct [[nodiscard]] LoadResult {
         bool ok = true;
         QString error;        // Finnish text for the one message box, when !ok
         QString setAsidePath; // where a damaged file was moved
@@ -49,7 +49,7 @@ public:
     // aside with a time stamp and the tree starts empty.
     LoadResult load();
 
-    struct SaveResult {
+    struct [[nodiscard]] SaveResult {
         bool ok = true;
         QString error; // Finnish text naming the file and the reason, when !ok
         explicit operator bool() const { return ok; }

@@ -41,7 +41,7 @@ void installRegistryFlushOnSignals(RegistryStore& store) {
         }
         notifier->setEnabled(false);
         g_ending = true;
-        store.save();
+        (void)store.save(); // the run ends either way; nothing is left to say it to
         QCoreApplication::quit();
     });
     struct sigaction action {};

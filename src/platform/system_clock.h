@@ -10,7 +10,7 @@ namespace arkivo::platform {
 // else the system time service org.freedesktop.timedate1 over D-Bus.
 class SystemClock {
 public:
-    struct Result {
+    struct [[nodiscard]] Result {
         bool ok = false;
         QString error; // Finnish text when !ok
     };

@@ -11,7 +11,7 @@ namespace arkivo::sound {
 
 // What a sound call gives back: it sounded, or the Finnish text of why not
 // (one of PlayTone's three range errors, "Virhe nuotituksessa!").
-struct SoundResult {
+struct [[nodiscard]] SoundResult {
     bool ok = true;
     QString error;
     static SoundResult failed(const QString& text) { return {false, text}; }

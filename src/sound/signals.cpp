@@ -26,7 +26,7 @@ qint64 roundHalfEven(qint64 numerator, qint64 denominator) {
 } // namespace
 
 void DefaultBeep() {
-    PlayTone(880, 150); // a beep that cannot sound is no error of its own
+    (void)PlayTone(880, 150); // a beep that cannot sound is no error of its own
 }
 
 SoundResult PlaySignal(int kind) {

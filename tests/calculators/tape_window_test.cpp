@@ -239,7 +239,7 @@ TEST_F(TapeWindow, TapeSurvivesARestart) {
     QStringList written;
     {
         arkivo::platform::RegistryStore store(file);
-        store.load();
+        (void)store.load();
         arkivo::platform::services().registry = &store;
         auto window = std::make_unique<TNauhalaskukone>();
         window->show();

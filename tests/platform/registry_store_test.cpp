@@ -38,7 +38,7 @@ protected:
 TEST_F(RegistryFile, WritesTheExportFormatAndReadsItBack) {
     {
         RegistryStore store(path());
-        store.load();
+        (void)store.load();
         store.setValue(kKoko, QStringLiteral("Panel1_Left"), QStringLiteral("520"));
         store.setValue(QStringLiteral("Software\\Arkivo\\Kello"), QStringLiteral("TextFileName"),
                        QStringLiteral("C:\\Tiedostot\\\"lainaus\".txt"));
@@ -194,7 +194,7 @@ TEST_F(RegistryFile, ASaveThatCannotWriteSaysWhereAndWhyAndKeepsTheValues) {
     // A file where the settings folder should be: nothing can be written under it.
     writeAll(dir.filePath(QStringLiteral("kansio")), "ei kansio");
     RegistryStore store(dir.filePath(QStringLiteral("kansio/Arkivo.reg")));
-    store.load();
+    (void)store.load();
     store.setValue(kKoko, QStringLiteral("Panel1_Left"), QStringLiteral("520"));
     const RegistryStore::SaveResult saved = store.save();
     EXPECT_FALSE(saved.ok);
@@ -223,7 +223,7 @@ TEST_F(RegistryFile, ReadsARegeditExportInUtf16) {
 TEST_F(RegistryFile, WritesAreGatheredUntilTheEventLoopTurnEnds) {
     arkivo::test::ensureApplication();
     RegistryStore store(path());
-    store.load();
+    (void)store.load();
     store.setValue(kKoko, QStringLiteral("Panel1_Left"), QStringLiteral("1"));
     store.setValue(kKoko, QStringLiteral("Panel1_Top"), QStringLiteral("2"));
     EXPECT_FALSE(QFile::exists(path()));
@@ -234,7 +234,7 @@ TEST_F(RegistryFile, WritesAreGatheredUntilTheEventLoopTurnEnds) {
 
 TEST_F(RegistryFile, RunKeyIsTheAutostartEntry) {
     RegistryStore store(path());
-    store.load();
+    (void)store.load();
     const QString autostart = dir.filePath(QStringLiteral("autostart"));
     store.setAutostartDir(autostart);
     const QString entry = autostart + QStringLiteral("/arkivo.desktop");

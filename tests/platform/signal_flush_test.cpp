@@ -20,7 +20,7 @@ TEST(SignalFlush, TermSavesTheRegistryAndEndsTheEventLoop) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Arkivo.reg"));
     platform::RegistryStore store(path);
-    store.load();
+    (void)store.load();
     platform::installRegistryFlushOnSignals(store);
 
     QTimer::singleShot(0, [&] {

@@ -85,7 +85,7 @@ protected:
 
 TEST_P(SignalTable, PlaysItsTones) {
     services.tone.setNTFamily(GetParam().ntFamily);
-    sound::PlaySignal(GetParam().kind);
+    (void)sound::PlaySignal(GetParam().kind);
     EXPECT_EQ(services.tone.events, GetParam().events);
 }
 

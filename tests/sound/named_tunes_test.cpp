@@ -42,7 +42,7 @@ TEST(NamedTunesTest, StoreTrimsAndTheNextReadSeesIt) {
     EXPECT_EQ(services.registry.readString(sound::kNamedTunesKey, "Hiiri"), "O2N4MLC2O6G32");
 
     sound::NotationPlayer player;
-    player.play(sound::NamedTune("Hiiri"));
+    (void)player.play(sound::NamedTune("Hiiri"));
     EXPECT_EQ(services.tone.tones(), (std::vector<std::pair<int, int>>{{65, 512}, {1568, 32}}));
 }
 

@@ -146,7 +146,7 @@ TEST_F(NotationTest, BadOctaveOrLengthLeavesTheStateUsable) {
     for (const QString& bad : {QStringLiteral("O9"), QStringLiteral("N0"), QStringLiteral("T256")})
         EXPECT_EQ(sound::PlayNotation(bad).error, kNotation) << bad.toStdString();
     services.tone.clear();
-    sound::PlayNotation("C");
+    (void)sound::PlayNotation("C");
     EXPECT_EQ(services.tone.events, (Events{{523, 112}, {0, 16}}));
 }
 

@@ -38,7 +38,7 @@ TEST_F(RouteTest, FileRouteAppendsOneLinePerToneAndSilence) {
     }
     use(platform::makeToneOutput("file:" + path));
     EXPECT_TRUE(route->isNTFamily());
-    sound::PlayNotation("O4N4C8MLD");
+    (void)sound::PlayNotation("O4N4C8MLD");
     route.reset(); // closes the file
 
     QFile f(path);
@@ -50,7 +50,7 @@ TEST_F(RouteTest, FileRouteAppendsOneLinePerToneAndSilence) {
 TEST_F(RouteTest, SilentRouteKeepsTheTime) {
     use(platform::makeToneOutput("none"));
     EXPECT_TRUE(route->isNTFamily());
-    sound::PlayNotation("O4N4CT");
+    (void)sound::PlayNotation("O4N4CT");
     EXPECT_EQ(services.clock.sleptTotal, 512);
 }
 
@@ -70,7 +70,7 @@ TEST(WavToneOutputTest, RendersSquareWaveThenSilence) {
     platform::services().tone = &wav;
     platform::services().clock = &wav.renderClock();
     sound::NotationPlayer player;
-    player.play("O4N4C8");
+    (void)player.play("O4N4C8");
 
     EXPECT_EQ(wav.renderedMs(), 128);
     const auto& s = wav.samples();
