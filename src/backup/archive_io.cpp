@@ -128,10 +128,9 @@ bool OutputFile::create(const QString& target) {
     discard();
     m_target = target;
     m_errno = 0;
-    const QFileInfo info(target);
-    const QByteArray name = toNativeName(info.fileName()).left(kMaxNameInTemp);
-    QByteArray templ = toNativeName(info.absolutePath()) + "/." + name + kTempMarker + hostToken() + '-' + bootToken() +
-                       '-' + QByteArray::number(qint64(::getpid())) + "-XXXXXX";
+    const QByteArray name = toNativeName(fileNameOf(target)).left(kMaxNameInTemp);
+    QByteArray templ = toNativeName(folderOfName(target)) + "/." + name + kTempMarker + hostToken() + '-' +
+                       bootToken() + '-' + QByteArray::number(qint64(::getpid())) + "-XXXXXX";
     const int fd = ::mkostemp(templ.data(), O_CLOEXEC);
     if (fd < 0) {
         m_errno = errno;

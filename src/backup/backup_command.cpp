@@ -174,7 +174,7 @@ int create(TBackupFile& engine, const Options& o) {
     for (QString pattern : o.positional.mid(1)) {
         const NativeInfo given = nativeInfo(pattern);
         if (given.isFile)
-            named.insert(QDir::cleanPath(QFileInfo(pattern).absoluteFilePath()));
+            named.insert(absoluteName(pattern));
         if (given.isDir)
             pattern = QDir(pattern).filePath(QStringLiteral("*.* /s"));
         else if (o.recursive && !pattern.trimmed().endsWith(QLatin1String(" /s"), Qt::CaseInsensitive))

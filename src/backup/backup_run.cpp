@@ -176,7 +176,7 @@ bool BackupWriter::produce() {
 bool BackupWriter::run(const QStringList& patterns) {
     e.progress(QString());
     const bool spanned = e.m_maxSize != 0;
-    const QString absolute = QFileInfo(m_archive).absoluteFilePath();
+    const QString absolute = absoluteName(m_archive);
     if (spanned) {
         // "kopio.002" would be overwritten by its own second volume.
         if (const int clash = laterVolumeNumberOf(absolute)) {
@@ -192,8 +192,7 @@ bool BackupWriter::run(const QStringList& patterns) {
     // What an interrupted run of this name left: its replacement finished
     // or undone, its temporary files removed.
     recoverReplacement(absolute);
-    removeDeadLeftovers(QFileInfo(absolute).absolutePath(),
-                        toNativeName(QFileInfo(volumeName(absolute, 2)).fileName().chopped(3)));
+    removeDeadLeftovers(folderOfName(absolute), toNativeName(fileNameOf(volumeName(absolute, 2)).chopped(3)));
     m_replacement = std::make_unique<VolumeReplacement>(absolute, m_runId);
 
     const QStringList files = expandFilePatterns(patterns, m_archive);
@@ -389,7 +388,7 @@ bool BackupWriter::commitOnMedium(int number) {
         volume.release();
         return true;
     }
-    if (!writeOk(volume.commit() && syncFolder(QFileInfo(volume.target()).absolutePath())))
+    if (!writeOk(volume.commit() && syncFolder(folderOfName(volume.target()))))
         return false;
     return true;
 }
@@ -399,7 +398,7 @@ bool BackupWriter::commitOnMedium(int number) {
 // of this archive: it is removed when the user agrees, else the run stops.
 bool BackupWriter::clearOnMedium(int number) {
     const QString name = volumeName(m_archive, number);
-    removeDeadLeftovers(QFileInfo(name).absolutePath(), toNativeName(QFileInfo(name).fileName()));
+    removeDeadLeftovers(folderOfName(name), toNativeName(fileNameOf(name)));
     if (!nativeInfo(name).exists)
         return true;
     const QString text = QStringLiteral("%1 on jo levyllä, mutta se ei kuulu tähän varmuuskopioon. Poistetaanko se?")
@@ -408,7 +407,7 @@ bool BackupWriter::clearOnMedium(int number) {
         e.setError(errCannotWriteArchive, QStringLiteral("%1 belongs to another archive").arg(printableName(name)));
         return false;
     }
-    if (::unlink(toNativeName(name).constData()) != 0 || !syncFolder(QFileInfo(name).absolutePath())) {
+    if (::unlink(toNativeName(name).constData()) != 0 || !syncFolder(folderOfName(name))) {
         e.setError(errCannotWriteArchive,
                    QStringLiteral("%1 (%2)").arg(printableName(name), QString::fromLocal8Bit(std::strerror(errno))));
         return false;

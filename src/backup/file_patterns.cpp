@@ -93,7 +93,7 @@ struct Expansion {
 QStringList expandFilePatterns(const QStringList& patterns, const QString& archiveFile) {
     static const QRegularExpression recursiveSwitch(QStringLiteral("\\s+/[sS]$"));
     Expansion e;
-    e.archive = QDir::cleanPath(QFileInfo(archiveFile).absoluteFilePath());
+    e.archive = absoluteName(archiveFile);
     for (const QString& entry : patterns) {
         QString pattern = entry.trimmed();
         const QRegularExpressionMatch m = recursiveSwitch.match(pattern);
@@ -102,11 +102,10 @@ QStringList expandFilePatterns(const QStringList& patterns, const QString& archi
             pattern = pattern.left(m.capturedStart()).trimmed();
         if (pattern.isEmpty())
             continue;
-        const QFileInfo info(pattern);
-        QString mask = pattern.endsWith(QLatin1Char('/')) ? QString() : info.fileName();
+        QString mask = pattern.endsWith(QLatin1Char('/')) ? QString() : fileNameOf(pattern);
         if (mask.isEmpty() || mask == QLatin1String("*.*"))
             mask = QStringLiteral("*");
-        const QString folder = pattern.endsWith(QLatin1Char('/')) ? QDir(pattern).absolutePath() : info.absolutePath();
+        const QString folder = pattern.endsWith(QLatin1Char('/')) ? absoluteName(pattern) : folderOfName(pattern);
         e.expand(folder, mask, recursive);
     }
     return e.paths;

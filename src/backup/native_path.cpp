@@ -1,5 +1,7 @@
 #include "backup/native_path.h"
 
+#include <QDir>
+
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -127,6 +129,22 @@ QString printableName(const QString& name) {
             out += c;
     }
     return out;
+}
+
+QString absoluteName(const QString& path) {
+    if (path.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(path);
+    return QDir::cleanPath(QDir::currentPath() + QLatin1Char('/') + path);
+}
+
+QString folderOfName(const QString& path) {
+    const QString absolute = absoluteName(path);
+    const qsizetype slash = absolute.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : absolute.left(slash);
+}
+
+QString fileNameOf(const QString& path) {
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 NativeInfo nativeInfo(const QString& path) {

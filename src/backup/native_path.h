@@ -29,6 +29,13 @@ bool hasForeignBytes(const QString& name);
 // what it holds.
 QString printableName(const QString& name);
 
+// Paths by their text alone: Qt resolves a relative path through the file
+// system's encoding and loses the bytes that are not UTF-8.
+QString absoluteName(const QString& path);
+// The absolute folder a path is in, and its last part.
+QString folderOfName(const QString& path);
+QString fileNameOf(const QString& path);
+
 struct NativeInfo {
     bool exists = false;
     bool isFile = false; // a regular file, through links

@@ -140,7 +140,7 @@ bool RestoreReader::run() {
     if (!m_in.open(m_archive))
         return false;
     if (!readHeader()) {
-        e.setError(errCannotReadArchive);
+        e.setError(errCannotReadArchive, printableName(m_archive));
         e.m_errorRaised = true;
         return false;
     }
@@ -293,7 +293,7 @@ bool RestoreReader::volumeBelongs(const VolumeStamp& previous, int number) {
 // one folder follow one another: the folder made for the last file is taken
 // again while it is still a folder of its own, not a link.
 bool RestoreReader::makeFolder(const QString& path) {
-    const QString folder = QFileInfo(path).absolutePath();
+    const QString folder = folderOfName(path);
     if (!m_madeFolder.isEmpty() && folder == m_madeFolder) {
         struct stat st {};
         if (::lstat(toNativeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode))
@@ -304,7 +304,7 @@ bool RestoreReader::makeFolder(const QString& path) {
     if (m_folder.isEmpty() || !path.startsWith(m_folder)) {
         made = makeNativePath(folder);
     } else {
-        made = makeFolderWithin(m_folder, QFileInfo(path).path());
+        made = makeFolderWithin(m_folder, path.left(path.lastIndexOf(QLatin1Char('/'))));
     }
     if (made) {
         m_madeFolder = folder;
@@ -450,7 +450,7 @@ bool TBackupFile::Restore(const QString& archiveName, const QString& targetFolde
     bool ok = false;
     m_failedFiles.clear();
     if (nativeInfo(archiveName).isFile) {
-        recoverReplacement(QFileInfo(archiveName).absoluteFilePath());
+        recoverReplacement(absoluteName(archiveName));
         RestoreReader reader(*this, archiveName, folder, RestoreReader::Mode::Restore);
         ok = reader.run();
     }
@@ -472,7 +472,7 @@ bool TBackupFile::Test(const QString& archiveName) {
     startRun();
     bool ok = false;
     if (nativeInfo(archiveName).isFile) {
-        recoverReplacement(QFileInfo(archiveName).absoluteFilePath());
+        recoverReplacement(absoluteName(archiveName));
         RestoreReader reader(*this, archiveName, QString(), RestoreReader::Mode::Test);
         ok = reader.run();
     } else {
@@ -486,7 +486,7 @@ bool TBackupFile::ListFiles(const QString& archiveName, const std::function<void
     startRun();
     bool ok = false;
     if (nativeInfo(archiveName).isFile) {
-        recoverReplacement(QFileInfo(archiveName).absoluteFilePath());
+        recoverReplacement(absoluteName(archiveName));
         RestoreReader reader(*this, archiveName, QString(), RestoreReader::Mode::List);
         reader.listed = each;
         ok = reader.run();

@@ -20,12 +20,11 @@ constexpr char kJournalSuffix[] = ".arkivo-replace";
 constexpr char kJournalHead[] = "arkivo-replace";
 
 QString folderOf(const QString& path) {
-    return QFileInfo(path).absolutePath();
+    return folderOfName(path);
 }
 
 QString asideName(const QString& volume) {
-    const QFileInfo info(volume);
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1String(kAsideSuffix);
+    return folderOfName(volume) + QStringLiteral("/.") + fileNameOf(volume) + QLatin1String(kAsideSuffix);
 }
 
 QString journalName(const QString& firstVolume) {
@@ -49,7 +48,7 @@ struct Found {
 
 Found findLater(const QString& firstVolume) {
     Found found;
-    const QString stem = QFileInfo(volumeName(firstVolume, 2)).fileName().chopped(3); // "kopio."
+    const QString stem = fileNameOf(volumeName(firstVolume, 2)).chopped(3); // "kopio."
     const QByteArray nativeStem = toNativeName(stem);
     const QByteArray asideStem = '.' + nativeStem;
     DIR* dir = ::opendir(toNativeName(folderOf(firstVolume)).constData());
@@ -132,7 +131,7 @@ void recoverReplacement(const QString& firstVolume) {
 }
 
 VolumeReplacement::VolumeReplacement(const QString& firstVolume, const QByteArray& newRun)
-    : m_first(QFileInfo(firstVolume).absoluteFilePath()), m_folder(folderOf(firstVolume)), m_newRun(newRun),
+    : m_first(absoluteName(firstVolume)), m_folder(folderOf(firstVolume)), m_newRun(newRun),
       m_old(stampOfVolume(firstVolume)) {}
 
 bool VolumeReplacement::mayReplace(int number, QString& reason) const {
