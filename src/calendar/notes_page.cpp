@@ -196,6 +196,11 @@ void NotesPage::textColorClick() {
     pickColor(QPalette::Text);
 }
 
+void NotesPage::focusContent() {
+    // F7 puts the cursor in the notes, so typing and its keys go there.
+    RichEdit1->setFocus(Qt::OtherFocusReason);
+}
+
 void NotesPage::showBackground(const QPixmap& picture) {
     Image2->setPixmap(picture);
 }

@@ -24,6 +24,7 @@ public:
 
     QTextEdit* editor() const { return RichEdit1; }
     void showBackground(const QPixmap& picture) override;
+    void focusContent() override;
     QMenu* editMenu() const { return m_editMenu; }
     QMenu* fontMenu() const { return m_fontMenu; }
     QMenu* colorMenu() const { return m_colorMenu; }

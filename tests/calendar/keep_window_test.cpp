@@ -352,8 +352,11 @@ TEST_F(KeepTest, NotesBarShowsThePanelsPictureAsTheAlarmPageDoes) {
     FakePanel panel;
     panel.picture = QPixmap(40, 10);
     panel.picture.fill(Qt::darkGreen);
-    window->showPage(Page::Notes);
+    // F7 also puts the cursor in the notes.
+    focus(window->diary()->editor());
+    QTest::keyClick(window->diary()->editor(), Qt::Key_F7);
     QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), window->findChild<QWidget*>(QStringLiteral("RichEdit1")));
     const auto* notesPicture = window->findChild<QLabel*>(QStringLiteral("Image2"));
     ASSERT_NE(notesPicture, nullptr);
     EXPECT_EQ(notesPicture->pixmap().size(), QSize(40, 10));
