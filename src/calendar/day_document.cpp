@@ -76,7 +76,6 @@ bool DayDocument::linesChanged(const QStringList& lines) {
     const QString file = path(m_dayKey);
     if (!m_unsaved && lines == m_text.lines)
         return true; // the file holds them already
-    QString error;
     if (m_unreadable) {
         // A file nobody could read is never written over: its text was not seen.
         m_unsaved = true;
@@ -85,19 +84,18 @@ bool DayDocument::linesChanged(const QStringList& lines) {
             emit unreadableEdited(file);
         }
         return false;
-    } else {
-        QByteArray bytes;
-        const DayText written = m_text.encode(lines, &bytes);
-        QSaveFile out(file);
-        if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) {
-            m_text = written;
-            m_unsaved = false;
-            m_reported.remove(file);
-            return true;
-        }
-        error = out.errorString();
-        out.cancelWriting();
     }
+    QByteArray bytes;
+    const DayText written = m_text.encode(lines, &bytes);
+    QSaveFile out(file);
+    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) {
+        m_text = written;
+        m_unsaved = false;
+        m_reported.remove(file);
+        return true;
+    }
+    const QString error = out.errorString();
+    out.cancelWriting();
     m_unsaved = true;
     if (!m_reported.contains(file)) {
         m_reported.insert(file);
