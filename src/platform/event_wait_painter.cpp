@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimerEvent>
 #include <QWidget>
 #include <QWindow>
@@ -64,9 +65,17 @@ void EventWaitPainter::paintPending() {
     if (m_painting || !QCoreApplication::instance())
         return;
     m_painting = true;
+    // The window system's requests (a window just shown, a frame just
+    // painted) wait in Qt's buffer until the event loop would block, which it
+    // does not do during a tune: they are sent and done before and after.
+    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (gui)
+        QGuiApplication::sync();
     QCoreApplication::instance()->installEventFilter(this);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
     QCoreApplication::instance()->removeEventFilter(this);
+    if (gui)
+        QGuiApplication::sync();
     m_painting = false;
 }
 
