@@ -4,9 +4,9 @@
 #include "platform/services.h"
 #include "platform/wait_painter.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QTimerEvent>
 #include <QWidget>
 #include <QWindow>
@@ -66,16 +66,17 @@ void EventWaitPainter::paintPending() {
         return;
     m_painting = true;
     // The window system's requests (a window just shown, a frame just
-    // painted) wait in Qt's buffer until the event loop would block, which it
-    // does not do during a tune: they are sent and done before and after.
-    const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    if (gui)
-        QGuiApplication::sync();
+    // painted) wait in Qt's buffer until the event loop is about to block,
+    // which it never is during a tune: the same signal sends them, before
+    // and after. (QGuiApplication::sync() would also run every pending event.)
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher)
+        emit dispatcher->aboutToBlock();
     QCoreApplication::instance()->installEventFilter(this);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
     QCoreApplication::instance()->removeEventFilter(this);
-    if (gui)
-        QGuiApplication::sync();
+    if (dispatcher)
+        emit dispatcher->aboutToBlock();
     m_painting = false;
 }
 
