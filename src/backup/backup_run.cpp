@@ -11,6 +11,7 @@
 #include "common/dos_datetime.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryFile>
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <sys/stat.h>
 
 namespace arkivo::backup {
 
@@ -54,7 +56,7 @@ public:
         : e(engine), m_archive(archive), m_workers(engine.m_threads) {
         m_jobs.resize(kChunksInFlight);
         for (auto& job : m_jobs) {
-            job = std::make_unique<ChunkJob>();
+            job = std::make_unique_for_overwrite<ChunkJob>(); // no need to clear 32 KiB of buffers
             m_free.push_back(job.get());
         }
     }
@@ -128,22 +130,21 @@ bool BackupWriter::produce() {
     if (!m_reading) {
         while (m_next < m_entries.size()) {
             Entry& entry = m_entries[m_next++];
-            const NativeInfo info = nativeInfo(entry.path);
-            const bool opened = info.exists && m_source.open(entry.path);
-            if (!opened && (!info.exists || errno == ENOENT)) {
-                // Gone since the list was made: not stored, not counted, not listed.
-                entry.vanished = true;
-                continue;
-            }
-            if (!opened) {
-                m_failReason = QString::fromLocal8Bit(std::strerror(errno));
+            // One open and one fstat() a file: its size and date are those of the file opened.
+            if (!m_source.open(entry.path)) {
+                if (m_source.missing()) {
+                    // Gone since the list was made: not stored, not counted, not listed.
+                    entry.vanished = true;
+                    continue;
+                }
+                m_failReason = errno ? QString::fromLocal8Bit(std::strerror(errno)) : QString();
                 m_items.push_back({Item::Kind::Failed, &entry});
                 m_exhausted = true;
                 return true;
             }
             m_reading = &entry;
-            m_remaining = info.size;
-            m_items.push_back({Item::Kind::FileStart, &entry, toDosDateTime(info.modified)});
+            m_remaining = m_source.size();
+            m_items.push_back({Item::Kind::FileStart, &entry, toDosDateTime(m_source.modified())});
             return true;
         }
         m_exhausted = true;
@@ -203,18 +204,18 @@ bool BackupWriter::run(const QStringList& patterns) {
         m_entries.push_back({QString(), kFileListName, true});
     qint64 listed = 0;
     for (const QString& path : files) {
-        const NativeInfo info = nativeInfo(path);
-        if (!info.exists) {
+        struct stat st {};
+        if (::stat(toNativeName(path).constData(), &st) != 0) {
             e.m_vanished << path;
             continue;
         }
         Entry entry{path, toNativeName(path), false};
-        entry.listedSize = info.size;
-        e.m_totalSize += info.size;
+        entry.listedSize = st.st_size;
+        e.m_totalSize += st.st_size;
         // A name holding CR LF would split its line in two: it has none.
         if (e.m_saveFileId && !entry.record.contains("\r\n")) {
-            entry.idLine = entry.record + '\t' + QByteArray::number(toDosDateTime(info.modified)) + '=' +
-                           QByteArray::number(info.size) + "\r\n";
+            entry.idLine = entry.record + '\t' + QByteArray::number(toDosDateTime(qint64(st.st_mtim.tv_sec))) + '=' +
+                           QByteArray::number(qint64(st.st_size)) + "\r\n";
             idText += entry.idLine;
         }
         m_entries.push_back(std::move(entry));

@@ -25,7 +25,7 @@ SegmentRead scanFileIdSegment(InputFile& in, qint64 maxLines, const std::functio
     if (!in.read(tag, 4) || memcmp(tag, kSegmentTag, 4) != 0)
         return SegmentRead::Damaged;
     ChunkCodec codec;
-    auto job = std::make_unique<ChunkJob>();
+    auto job = std::make_unique_for_overwrite<ChunkJob>();
     QByteArray carry; // the start of a line that goes on in the next chunk
     bool taking = true;
     auto cut = [&](FileIdCut why) {
