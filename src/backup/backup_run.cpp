@@ -137,7 +137,7 @@ bool BackupWriter::produce() {
                     entry.vanished = true;
                     continue;
                 }
-                m_failReason = QString::fromLocal8Bit(std::strerror(errno));
+                m_failReason = errno ? QString::fromLocal8Bit(std::strerror(errno)) : QString();
                 m_items.push_back({Item::Kind::Failed, &entry});
                 m_exhausted = true;
                 return true;
@@ -204,18 +204,18 @@ bool BackupWriter::run(const QStringList& patterns) {
         m_entries.push_back({QString(), kFileListName, true});
     qint64 listed = 0;
     for (const QString& path : files) {
-        const NativeInfo info = nativeInfo(path);
-        if (!info.exists) {
+        struct stat st {};
+        if (::stat(toNativeName(path).constData(), &st) != 0) {
             e.m_vanished << path;
             continue;
         }
         Entry entry{path, toNativeName(path), false};
-        entry.listedSize = info.size;
-        e.m_totalSize += info.size;
+        entry.listedSize = st.st_size;
+        e.m_totalSize += st.st_size;
         // A name holding CR LF would split its line in two: it has none.
         if (e.m_saveFileId && !entry.record.contains("\r\n")) {
-            entry.idLine = entry.record + '\t' + QByteArray::number(toDosDateTime(info.modifiedSeconds)) + '=' +
-                           QByteArray::number(info.size) + "\r\n";
+            entry.idLine = entry.record + '\t' + QByteArray::number(toDosDateTime(qint64(st.st_mtim.tv_sec))) + '=' +
+                           QByteArray::number(qint64(st.st_size)) + "\r\n";
             idText += entry.idLine;
         }
         m_entries.push_back(std::move(entry));

@@ -26,7 +26,6 @@ SegmentRead scanFileIdSegment(InputFile& in, qint64 maxLines, const std::functio
         return SegmentRead::Damaged;
     ChunkCodec codec;
     auto job = std::make_unique_for_overwrite<ChunkJob>();
-    job->kind = ChunkJob::Kind::Inflate;
     QByteArray carry; // the start of a line that goes on in the next chunk
     bool taking = true;
     auto cut = [&](FileIdCut why) {

@@ -157,7 +157,6 @@ NativeInfo nativeInfo(const QString& path) {
     info.isDir = S_ISDIR(st.st_mode);
     info.size = st.st_size;
     info.modified = QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
-    info.modifiedSeconds = st.st_mtim.tv_sec;
     info.device = st.st_dev;
     return info;
 }

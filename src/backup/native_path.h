@@ -42,7 +42,6 @@ struct NativeInfo {
     bool isDir = false;  // a folder, through links
     qint64 size = 0;
     QDateTime modified;
-    qint64 modifiedSeconds = 0; // the same, in seconds since the epoch
     dev_t device = 0;
 };
 NativeInfo nativeInfo(const QString& path);
