@@ -98,6 +98,7 @@ private:
     void opening();
     void activated();
     void pageChanged();
+    void fitTabs();
     void dateChanged();
     void chooseEditorColor();
     void chooseEditorFont();

@@ -129,10 +129,11 @@ void MonthPage::yearFieldChanged(const QString& text) {
     monthMoved();
 }
 
-void MonthPage::setPlannerYear(int year) {
+bool MonthPage::setPlannerYear(int year) {
     // The planner takes no year before 1 either.
     if (auto* yearPage = qobject_cast<YearPage*>(calendar()->page(TKalenteriAlarm::Page::Year)))
-        yearPage->planner()->setYear(clampYear(year));
+        return yearPage->moveToYear(clampYear(year));
+    return true;
 }
 
 void MonthPage::monthButtonClicked(int month) {
@@ -146,9 +147,11 @@ void MonthPage::moveMonths(int months) {
 }
 
 void MonthPage::moveYears(int years) {
-    ODCalendar1->showDate(stepMonth(ODCalendar1->shownMonth(), 12 * years));
+    // Kept unsaved marks keep both grids where they are.
     if (auto* yearPage = qobject_cast<YearPage*>(calendar()->page(TKalenteriAlarm::Page::Year)))
-        yearPage->planner()->setYear(clampYear(yearPage->planner()->year() + years));
+        if (!setPlannerYear(yearPage->planner()->year() + years))
+            return;
+    ODCalendar1->showDate(stepMonth(ODCalendar1->shownMonth(), 12 * years));
     monthMoved();
 }
 
