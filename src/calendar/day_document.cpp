@@ -1,6 +1,6 @@
 #include "calendar/day_document.h"
 
-#include "calendar/ansi_text.h"
+#include "calendar/text_lines.h"
 
 #include <QDir>
 #include <QFile>

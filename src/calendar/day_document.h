@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/ansi_text.h"
+#include "calendar/text_lines.h"
 
 #include <QDate>
 #include <QObject>

@@ -1,5 +1,5 @@
-#include "calendar/ansi_text.h"
 #include "calendar/day_document.h"
+#include "calendar/text_lines.h"
 #include "common/windows_text.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "calendar/ansi_text.h"
+#include "calendar/text_lines.h"
 
 #include "common/windows_text.h"
 
