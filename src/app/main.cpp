@@ -15,10 +15,12 @@
 #include "platform/system_clock.h"
 #include "platform/tone_output.h"
 #include "platform/wave_volume.h"
+#include "settings/form_storage.h"
 #include "sound/nuotit.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QSessionManager>
 
 #include <cstdio>
 #include <ctime>
@@ -103,6 +105,12 @@ int main(int argc, char* argv[]) {
     if (!loaded.ok)
         platform::dialogs().message(loaded.error);
     platform::installRegistryFlushOnSignals(registry);
+    // The session manager asks before a logout: what the windows keep is
+    // written now; its quit that follows ends the run like a signal.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&registry](QSessionManager&) {
+        settings::FormStorage::saveAll();
+        registry.save();
+    });
 
     app::createWindows();
     panel = app::windows().Form1;

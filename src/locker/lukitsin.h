@@ -71,6 +71,8 @@ public:
     // user is told and the locker goes back to its settings state. The seal
     // timer runs it; tests call it in the timer's place.
     void keepSeal();
+    // The screen areas the locker and its covers hide while shown.
+    QList<QRect> coveredAreas() const;
 
     const arkivo::locker::LockEngine& engine() const { return m_engine; }
     TTelefon* Puh = nullptr;
@@ -116,6 +118,7 @@ private:
     void closeLog();
     void addLogLine();
     void placeCovers();
+    void followScreens();
     void showMenu(QMenu* menu, const QPoint& at);
     // Radio marks: checks `chosen` and unchecks the rest of its group.
     void choose(const std::initializer_list<arkivo::controls::MarkAction*>& group,

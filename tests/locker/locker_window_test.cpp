@@ -9,18 +9,26 @@
 #include "locker/break_in_log.h"
 #include "locker/screen_seal.h"
 #include "locker/telefon.h"
+#include "platform/registry_store.h"
+#include "platform/signal_flush.h"
 #include "qt_application.h"
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
 
 namespace {
 
@@ -220,6 +228,40 @@ TEST_F(LockerWindowTest, EmptyPasswordFieldRefusesToLock) {
     part<QPushButton>(*w, "LukitseNappi")->click();
     EXPECT_FALSE(w->engine().locked());
     EXPECT_EQ(services.dialogs.messages(), QStringList(QStringLiteral("Kirjoita tekstiruutuun salasana!")));
+}
+
+// A session that ends ends the program, locked or not: the signal's quit and
+// the session manager's quit leave the event loop although the locked window
+// refuses every close, and the signal writes the settings file first.
+TEST_F(LockerWindowTest, SignalAndSessionQuitEndTheProgramWhileLocked) {
+    QTemporaryDir dir;
+    arkivo::platform::RegistryStore file(dir.filePath(QStringLiteral("Arkivo.reg")));
+    file.setValue(QStringLiteral("Software\\Arkivo"), QStringLiteral("Koe"), QStringLiteral("1"));
+    arkivo::platform::installRegistryFlushOnSignals(file);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"SIGTERM", [] { ::raise(SIGTERM); }},
+        {"session manager",
+         [] {
+             // What the session manager's "die" does.
+             QEvent quit(QEvent::Quit);
+             QCoreApplication::sendEvent(qApp, &quit);
+         }},
+    };
+    for (const auto& [name, end] : ways) {
+        SCOPED_TRACE(name);
+        auto w = make();
+        type(*w, "Edit1", QStringLiteral("Salainen"));
+        w->lockAndShow();
+        QTimer::singleShot(0, end);
+        // Should the quit be cancelled, the test ends the loop itself.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        guard.start(5000);
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_TRUE(w->engine().locked());
+    }
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Arkivo.reg"))));
 }
 
 } // namespace
