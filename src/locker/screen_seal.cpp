@@ -253,35 +253,34 @@ private:
                 lowest = i;
                 break;
             }
-        QList<xcb_get_window_attributes_cookie_t> cookies;
+        QList<std::pair<xcb_window_t, xcb_get_window_attributes_cookie_t>> cookies;
         for (int i = lowest + 1; i < n; ++i)
-            cookies << (ours.contains(children[i]) ? xcb_get_window_attributes_cookie_t{0}
-                                                   : xcb_get_window_attributes(m_c, children[i]));
-        bool covered = false;
-        for (const xcb_get_window_attributes_cookie_t& c : cookies) {
-            if (!c.sequence)
-                continue;
-            Reply<xcb_get_window_attributes_reply_t> a{xcb_get_window_attributes_reply(m_c, c, nullptr)};
-            if (a && a->map_state == XCB_MAP_STATE_VIEWABLE && a->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT)
-                covered = true;
-        }
-        if (!covered)
+            if (!ours.contains(children[i]))
+                cookies << std::pair{children[i], xcb_get_window_attributes(m_c, children[i])};
+        bool managedAbove = false;
+        if (lowest == n)
             return;
-        const uint32_t above = XCB_STACK_MODE_ABOVE;
-        auto raise = [&](xcb_window_t w) {
-            // Through the window manager, which keeps its own order...
-            xcb_configure_window(m_c, w, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-            // ...and the frame itself, over windows the manager does not
-            // manage (override-redirect).
-            const xcb_window_t top = topOf(w);
-            if (top != w && top != XCB_NONE)
-                xcb_configure_window(m_c, top, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-        };
-        for (const QPointer<QWidget>& w : m_windows)
-            if (w && w->isVisible())
-                raise(xcb_window_t(w->winId()));
-        for (QWindow* window : others)
-            raise(xcb_window_t(window->winId()));
+        const uint32_t below[] = {children[lowest], XCB_STACK_MODE_BELOW};
+        for (const auto& [child, cookie] : cookies) {
+            Reply<xcb_get_window_attributes_reply_t> a{xcb_get_window_attributes_reply(m_c, cookie, nullptr)};
+            if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE || a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
+                continue;
+            if (a->override_redirect)
+                // Not the window manager's: put under the locker directly.
+                xcb_configure_window(m_c, child, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, below);
+            else
+                managedAbove = true;
+        }
+        if (managedAbove) {
+            // Through the window manager, which keeps its own order; our own
+            // boxes and menus over the locker again after it.
+            const uint32_t above = XCB_STACK_MODE_ABOVE;
+            for (const QPointer<QWidget>& w : m_windows)
+                if (w && w->isVisible())
+                    xcb_configure_window(m_c, xcb_window_t(w->winId()), XCB_CONFIG_WINDOW_STACK_MODE, &above);
+            for (QWindow* window : others)
+                xcb_configure_window(m_c, xcb_window_t(window->winId()), XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        }
         xcb_flush(m_c);
     }
 
