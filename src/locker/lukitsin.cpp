@@ -147,8 +147,8 @@ void TLukitsin::openSettingsPage() {
 }
 
 void TLukitsin::showOnScreen() {
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->geometry());
+    if (const QRect primary = m_screens().primary; primary.isValid())
+        setGeometry(primary);
     showFullScreen();
     raise();
     activateWindow();
@@ -234,23 +234,35 @@ void TLukitsin::changeEvent(QEvent* event) {
         QTimer::singleShot(0, this, &TLukitsin::showOnScreen);
 }
 
+TLukitsin::ScreenPlaces TLukitsin::systemScreens() {
+    ScreenPlaces places;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        places.primary = primary->geometry();
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != primary && screen->geometry() != places.primary)
+            places.others << screen->geometry();
+    return places;
+}
+
+void TLukitsin::setScreenPlaces(std::function<ScreenPlaces()> source) {
+    m_screens = std::move(source);
+}
+
 void TLukitsin::followScreens() {
     if (!isVisible())
         return;
-    if (QScreen* screen = QGuiApplication::primaryScreen(); screen && geometry() != screen->geometry())
-        setGeometry(screen->geometry());
+    if (const QRect primary = m_screens().primary; primary.isValid() && geometry() != primary)
+        setGeometry(primary);
     placeCovers();
     keepSeal();
 }
 
 // Black covers over every other screen while the locker shows.
 void TLukitsin::placeCovers() {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    QScreen* primary = QGuiApplication::primaryScreen();
+    const QList<QRect> others = m_screens().others;
     int n = 0;
-    for (QScreen* screen : screens) {
-        if (screen == primary || (primary && screen->geometry() == primary->geometry()))
-            continue;
+    for (const QRect& place : others) {
         if (n >= m_covers.size() || !m_covers[n]) {
             auto* cover = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
             cover->setObjectName(QStringLiteral("LukitsinPeite"));
@@ -263,8 +275,10 @@ void TLukitsin::placeCovers() {
             else
                 m_covers << cover;
         }
-        m_covers[n]->setScreen(screen);
-        m_covers[n]->setGeometry(screen->geometry());
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen->geometry() == place)
+                m_covers[n]->setScreen(screen);
+        m_covers[n]->setGeometry(place);
         m_covers[n]->showFullScreen();
         ++n;
     }

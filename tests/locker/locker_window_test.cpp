@@ -264,4 +264,39 @@ TEST_F(LockerWindowTest, SignalAndSessionQuitEndTheProgramWhileLocked) {
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Arkivo.reg"))));
 }
 
+// Screens added, removed or resized while locked stay covered: the locker
+// over the primary one, a cover over each of the others.
+TEST_F(LockerWindowTest, ScreensChangedWhileLockedStayCovered) {
+    TLukitsin::ScreenPlaces screens{QRect(0, 0, 1280, 1024), {}};
+    auto w = make();
+    w->setScreenPlaces([&screens] { return screens; });
+    type(*w, "Edit1", QStringLiteral("Salainen"));
+    w->lockAndShow();
+    EXPECT_EQ(w->coveredAreas(), QList<QRect>({QRect(0, 0, 1280, 1024)}));
+
+    const struct {
+        const char* name;
+        TLukitsin::ScreenPlaces screens;
+    } steps[] = {
+        {"a screen added", {QRect(0, 0, 1280, 1024), {QRect(1280, 0, 1920, 1080)}}},
+        {"a third one", {QRect(0, 0, 1280, 1024), {QRect(1280, 0, 1920, 1080), QRect(-800, 0, 800, 600)}}},
+        {"the primary resized", {QRect(0, 0, 1600, 1200), {QRect(1600, 0, 1920, 1080), QRect(-800, 0, 800, 600)}}},
+        {"one removed", {QRect(0, 0, 1600, 1200), {QRect(-800, 0, 800, 600)}}},
+        {"back to one", {QRect(0, 0, 1280, 1024), {}}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        screens = step.screens;
+        w->followScreens();
+        EXPECT_EQ(w->coveredAreas(), QList<QRect>{screens.primary} + screens.others);
+        EXPECT_TRUE(w->sealed());
+    }
+    // Unlocked and hidden, a new screen gets no cover until the next show.
+    type(*w, "Edit2", QStringLiteral("Salainen"));
+    w->SalaSanaNappiClick();
+    screens.others = {QRect(1280, 0, 1920, 1080)};
+    w->followScreens();
+    EXPECT_TRUE(w->coveredAreas().isEmpty());
+}
+
 } // namespace

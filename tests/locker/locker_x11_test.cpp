@@ -1,5 +1,5 @@
 // The locker on a real X server with a window manager: another program's
-// window, desktop switch, unmap and screen change while locked, and a box's
+// window, desktop switch, move and unmap while locked, and a box's
 // keyboard. The binary starts its own Xvfb (a free display, -displayfd) and
 // openbox; without them every test is skipped.
 #include "locker/lukitsin.h"
@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -32,7 +31,7 @@ QString g_skip;
 
 // Starts Xvfb on a free display and openbox on it; empty on success, else why not.
 QString startX() {
-    for (const char* tool : {"Xvfb", "openbox", "wmctrl", "xdotool", "xrandr"})
+    for (const char* tool : {"Xvfb", "openbox", "wmctrl", "xdotool"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             return QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
     int fds[2];
@@ -230,26 +229,6 @@ TEST_F(LockerX11Test, DesktopSwitchMoveAndUnmapLeaveTheLockerShown) {
     run(QStringLiteral("xdotool"), {QStringLiteral("windowunmap"), QString::number(lockerId())});
     EXPECT_TRUE(QTest::qWaitFor([&] { return other.viewable(lockerId()) && locker->sealed(); }, 3000));
     run(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("0")});
-}
-
-TEST_F(LockerX11Test, AScreenAddedWhileLockedIsCovered) {
-    const QRect right(640, 0, 640, 1024);
-    run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("vasen"),
-                                   QStringLiteral("640/169x1024/270+0+0"), QStringLiteral("none")});
-    run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("oikea"),
-                                   QStringLiteral("640/169x1024/270+640+0"), QStringLiteral("none")});
-    const bool split = QTest::qWaitFor([] { return QGuiApplication::screens().size() == 2; }, 3000);
-    if (split) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return locker->coveredAreas().contains(right); }, 3000))
-            << locker->coveredAreas().size();
-        EXPECT_TRUE(locker->coveredAreas().contains(QGuiApplication::primaryScreen()->geometry()));
-    }
-    run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("vasen")});
-    run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("oikea")});
-    QTest::qWaitFor([] { return QGuiApplication::screens().size() == 1; }, 3000);
-    EXPECT_TRUE(locker->coveredAreas().contains(QRect(0, 0, 1280, 1024)));
-    if (!split)
-        GTEST_SKIP() << "the X server made no second screen";
 }
 
 TEST_F(LockerX11Test, ABoxOverTheLockerTakesTheKeyboardFromAnotherProgram) {
