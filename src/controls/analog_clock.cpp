@@ -105,9 +105,16 @@ AnalogClock::Hands AnalogClock::hands(const QTime& t) const {
 QRegion AnalogClock::handsRegion(const QTime& t) const {
     QRegion region;
     for (const Hand& h : hands(t)) {
-        // The round cap and the antialiased edge reach past the line.
+        // The round cap and the antialiased edge reach past the line. A
+        // slanting hand's one box would be a large square: short pieces
+        // along the hand each get their own.
         const double m = h.width / 2 + 2;
-        region += QRectF(h.from, h.to).normalized().adjusted(-m, -m, m, m).toAlignedRect();
+        const QPointF d = h.to - h.from;
+        const int pieces = std::max(1, int(std::hypot(d.x(), d.y()) / 24));
+        for (int i = 0; i < pieces; ++i) {
+            const QPointF a = h.from + d * (double(i) / pieces), b = h.from + d * (double(i + 1) / pieces);
+            region += QRectF(a, b).normalized().adjusted(-m, -m, m, m).toAlignedRect();
+        }
     }
     return region;
 }

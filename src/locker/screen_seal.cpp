@@ -3,6 +3,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QHash>
+#include <QRegion>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -59,14 +61,14 @@ public:
             return false;
         const uint16_t mask = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
                               XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW;
-        auto* p = xcb_grab_pointer_reply(m_c,
-                                         xcb_grab_pointer(m_c, 1, w, mask, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
-                                                          XCB_NONE, XCB_NONE, XCB_CURRENT_TIME),
-                                         nullptr);
+        const xcb_grab_pointer_cookie_t cookie = xcb_grab_pointer(
+            m_c, 1, w, mask, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
+        m_ownSequence = cookie.sequence;
+        auto* p = xcb_grab_pointer_reply(m_c, cookie, nullptr);
         const bool pointer = p && p->status == XCB_GRAB_STATUS_SUCCESS;
         std::free(p);
         if (!pointer) {
-            xcb_ungrab_keyboard(m_c, XCB_CURRENT_TIME);
+            m_ownSequence = xcb_ungrab_keyboard(m_c, XCB_CURRENT_TIME).sequence;
             xcb_flush(m_c);
         }
         return pointer;
@@ -74,7 +76,7 @@ public:
 
     void release() override {
         xcb_ungrab_pointer(m_c, XCB_CURRENT_TIME);
-        xcb_ungrab_keyboard(m_c, XCB_CURRENT_TIME);
+        m_ownSequence = xcb_ungrab_keyboard(m_c, XCB_CURRENT_TIME).sequence;
         xcb_flush(m_c);
     }
 
@@ -128,6 +130,7 @@ private:
 
     void stopWatching() {
         m_windows.clear();
+        m_asked.clear();
         m_restack.stop();
         if (!m_watching)
             return;
@@ -173,10 +176,18 @@ private:
         const bool mapped = a && a->map_state != XCB_MAP_STATE_UNMAPPED;
         const bool onAll = d && d->format == 32 && xcb_get_property_value_length(d.p) == 4 &&
                            *static_cast<const uint32_t*>(xcb_get_property_value(d.p)) == all;
-        if (!onAll) {
+        // What was asked for and has not come is not asked for again: a
+        // window manager that does not do it answers each request with the
+        // same property, which would bring us back here without end.
+        QSet<xcb_atom_t>& asked = m_asked[w];
+        if (onAll)
+            asked.remove(m_desktop);
+        if (!onAll && !asked.contains(m_desktop)) {
             if (!mapped)
                 xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, w, m_desktop, XCB_ATOM_CARDINAL, 32, 1, &all);
             sendState(w, m_desktop, all, 1, 0);
+            if (mapped)
+                asked << m_desktop;
         }
         QList<xcb_atom_t> states;
         if (r && r->format == 32) {
@@ -184,16 +195,22 @@ private:
             states = QList<xcb_atom_t>(data, data + xcb_get_property_value_length(r.p) / 4);
         }
         QList<xcb_atom_t> missing;
-        for (xcb_atom_t s : {m_sticky, m_above, m_fullscreen})
-            if (s != XCB_NONE && !states.contains(s))
+        for (xcb_atom_t s : {m_sticky, m_above, m_fullscreen}) {
+            if (states.contains(s))
+                asked.remove(s);
+            else if (s != XCB_NONE && !asked.contains(s))
                 missing << s;
+        }
         if (!missing.isEmpty() && !mapped) {
             states += missing;
             xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, w, m_state, XCB_ATOM_ATOM, 32, uint32_t(states.size()),
                                 states.constData());
         }
-        for (xcb_atom_t s : missing)
+        for (xcb_atom_t s : missing) {
             sendState(w, m_state, 1, s, 0);
+            if (mapped)
+                asked << s;
+        }
         xcb_flush(m_c);
     }
 
@@ -213,13 +230,13 @@ private:
     void scheduleRestack() {
         if (m_windows.isEmpty() || m_restack.isActive())
             return;
-        // Should another program fight over the top, we answer at most some
-        // twenty times a second rather than spin.
+        // Should another program fight over the top, we answer twenty times
+        // in a second, then once a second, rather than spin.
         if (m_rate.elapsed() > 1000) {
             m_rate.restart();
             m_raises = 0;
         }
-        m_restack.start(++m_raises > 20 ? 50 : 0);
+        m_restack.start(++m_raises > 20 ? 1000 : 0);
     }
 
     // Raises the guarded windows when a window of another program shows above
@@ -253,18 +270,35 @@ private:
                 lowest = i;
                 break;
             }
-        QList<std::pair<xcb_window_t, xcb_get_window_attributes_cookie_t>> cookies;
+        struct Candidate {
+            xcb_window_t window;
+            xcb_get_window_attributes_cookie_t attributes;
+            xcb_get_geometry_cookie_t geometry;
+        };
+        QList<Candidate> cookies;
         for (int i = lowest + 1; i < n; ++i)
             if (!ours.contains(children[i]))
-                cookies << std::pair{children[i], xcb_get_window_attributes(m_c, children[i])};
+                cookies << Candidate{children[i], xcb_get_window_attributes(m_c, children[i]),
+                                     xcb_get_geometry(m_c, children[i])};
+        QRegion guardedArea;
+        for (const QPointer<QWidget>& w : m_windows)
+            if (w && w->isVisible())
+                guardedArea += w->geometry();
         bool managedAbove = false;
         if (lowest == n)
             return;
         const uint32_t below[] = {children[lowest], XCB_STACK_MODE_BELOW};
-        for (const auto& [child, cookie] : cookies) {
-            Reply<xcb_get_window_attributes_reply_t> a{xcb_get_window_attributes_reply(m_c, cookie, nullptr)};
-            if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE || a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
+        for (const Candidate& c : cookies) {
+            Reply<xcb_get_window_attributes_reply_t> a{xcb_get_window_attributes_reply(m_c, c.attributes, nullptr)};
+            Reply<xcb_get_geometry_reply_t> g{xcb_get_geometry_reply(m_c, c.geometry, nullptr)};
+            if (!a || !g || a->map_state != XCB_MAP_STATE_VIEWABLE || a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
                 continue;
+            // A window out of sight (a window manager's own beside the
+            // screen) shows nothing over us.
+            const int border = g->border_width;
+            if (!guardedArea.intersects(QRect(g->x, g->y, g->width + 2 * border, g->height + 2 * border)))
+                continue;
+            const xcb_window_t child = c.window;
             if (a->override_redirect)
                 // Not the window manager's: put under the locker directly.
                 xcb_configure_window(m_c, child, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, below);
@@ -329,12 +363,12 @@ private:
         }
         case XCB_FOCUS_IN:
         case XCB_FOCUS_OUT:
-            if (reinterpret_cast<const xcb_focus_in_event_t*>(e)->mode == XCB_NOTIFY_MODE_UNGRAB)
+            if (reinterpret_cast<const xcb_focus_in_event_t*>(e)->mode == XCB_NOTIFY_MODE_UNGRAB && !ownDoing(e))
                 lost();
             break;
         case XCB_ENTER_NOTIFY:
         case XCB_LEAVE_NOTIFY:
-            if (reinterpret_cast<const xcb_enter_notify_event_t*>(e)->mode == XCB_NOTIFY_MODE_UNGRAB)
+            if (reinterpret_cast<const xcb_enter_notify_event_t*>(e)->mode == XCB_NOTIFY_MODE_UNGRAB && !ownDoing(e))
                 lost();
             break;
         default:
@@ -343,9 +377,16 @@ private:
         return false;
     }
 
+    // An event that our own grab or release caused (it carries the number of
+    // the last request of ours the server had done): taking the grabs again
+    // would only cause the next one.
+    bool ownDoing(const xcb_generic_event_t* e) const {
+        return int16_t(uint16_t(e->sequence) - uint16_t(m_ownSequence)) <= 0;
+    }
+
     void lost() {
-        if (m_grabLost)
-            QTimer::singleShot(0, qApp, m_grabLost);
+        if (m_grabLost && !m_windows.isEmpty() && m_windows.first())
+            QTimer::singleShot(0, m_windows.first(), m_grabLost);
     }
 
     // Unmapped by another program or the window manager while locked: back at once.
@@ -366,6 +407,8 @@ private:
     QList<QPointer<QWidget>> m_windows;
     std::function<void()> m_grabLost;
     QPointer<QWidget> m_keyboardTo;
+    QHash<xcb_window_t, QSet<xcb_atom_t>> m_asked;
+    unsigned int m_ownSequence = 0;
     bool m_watching = false;
     uint32_t m_rootMask = 0;
     QTimer m_restack;
