@@ -1,5 +1,5 @@
 // The locker on a real X server with a window manager: another program's
-// window, desktop switch, move and unmap while locked, and a box's
+// window, desktop switch, move, unmap and monitors while locked, and a box's
 // keyboard. The binary starts its own Xvfb (a free display, -displayfd) and
 // openbox; without them every test is skipped.
 #include "locker/lukitsin.h"
@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -31,7 +32,7 @@ QString g_skip;
 
 // Starts Xvfb on a free display and openbox on it; empty on success, else why not.
 QString startX() {
-    for (const char* tool : {"Xvfb", "openbox", "wmctrl", "xdotool"})
+    for (const char* tool : {"Xvfb", "openbox", "wmctrl", "xdotool", "xrandr"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             return QStringLiteral("%1 is not installed").arg(QLatin1String(tool));
     int fds[2];
@@ -229,6 +230,31 @@ TEST_F(LockerX11Test, DesktopSwitchMoveAndUnmapLeaveTheLockerShown) {
     run(QStringLiteral("xdotool"), {QStringLiteral("windowunmap"), QString::number(lockerId())});
     EXPECT_TRUE(QTest::qWaitFor([&] { return other.viewable(lockerId()) && locker->sealed(); }, 3000));
     run(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("0")});
+}
+
+TEST_F(LockerX11Test, MonitorsAddedWhileLockedAreCovered) {
+    const auto monitor = [](const char* name, const char* place) {
+        run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QString::fromLatin1(name),
+                                       QString::fromLatin1(place), QStringLiteral("none")});
+    };
+    monitor("vasen", "640/169x1024/270+0+0");
+    monitor("oikea", "640/169x1024/270+640+0");
+    const bool split = QTest::qWaitFor([] { return QGuiApplication::screens().size() > 1; }, 3000);
+    const auto allCovered = [this] {
+        for (QScreen* screen : QGuiApplication::screens())
+            if (!locker->coveredAreas().contains(screen->geometry()))
+                return false;
+        return true;
+    };
+    if (split)
+        EXPECT_TRUE(QTest::qWaitFor(allCovered, 3000));
+    run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("vasen")});
+    run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("oikea")});
+    QTest::qWaitFor([] { return QGuiApplication::screens().size() == 1; }, 3000);
+    EXPECT_TRUE(QTest::qWaitFor(allCovered, 3000));
+    EXPECT_TRUE(locker->sealed());
+    if (!split)
+        GTEST_SKIP() << "the X server made no second monitor";
 }
 
 TEST_F(LockerX11Test, ABoxOverTheLockerTakesTheKeyboardFromAnotherProgram) {
