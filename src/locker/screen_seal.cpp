@@ -326,7 +326,7 @@ private:
         case XCB_EXPOSE:
             if (m_keyboardTo &&
                 reinterpret_cast<const xcb_expose_event_t*>(e)->window == xcb_window_t(m_keyboardTo->winId()))
-                QTimer::singleShot(0, [this] { focusPending(); });
+                QTimer::singleShot(0, &m_restack, [this] { focusPending(); });
             break;
         case XCB_CONFIGURE_NOTIFY:
             if (reinterpret_cast<const xcb_configure_notify_event_t*>(e)->event == m_root)
@@ -347,7 +347,7 @@ private:
         case XCB_UNMAP_NOTIFY: {
             const auto* u = reinterpret_cast<const xcb_unmap_notify_event_t*>(e);
             if (guarded(u->window) && u->event == u->window)
-                QTimer::singleShot(0, [this, w = u->window] { remap(w); });
+                QTimer::singleShot(0, &m_restack, [this, w = u->window] { remap(w); });
             break;
         }
         case XCB_PROPERTY_NOTIFY: {
@@ -355,7 +355,7 @@ private:
             // away by another program: put back.
             const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
             if ((p->atom == m_desktop || p->atom == m_state) && guarded(p->window))
-                QTimer::singleShot(0, [this, w = p->window] {
+                QTimer::singleShot(0, &m_restack, [this, w = p->window] {
                     if (guarded(w))
                         everywhere(w);
                 });
