@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegion>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
@@ -240,18 +241,29 @@ TEST_F(LockerX11Test, MonitorsAddedWhileLockedAreCovered) {
     monitor("vasen", "640/169x1024/270+0+0");
     monitor("oikea", "640/169x1024/270+640+0");
     const bool split = QTest::qWaitFor([] { return QGuiApplication::screens().size() > 1; }, 3000);
+    // The window manager puts a full-screen window on one monitor; what
+    // counts is that the locker and the covers together hide every screen.
     const auto allCovered = [this] {
+        QRegion covered;
+        for (const QRect& area : locker->coveredAreas())
+            covered += area;
         for (QScreen* screen : QGuiApplication::screens())
-            if (!locker->coveredAreas().contains(screen->geometry()))
+            if (!(QRegion(screen->geometry()) - covered).isEmpty())
                 return false;
         return true;
     };
+    const auto places = [this] {
+        QString text = QDebug::toString(locker->coveredAreas()) + QStringLiteral(" screens:");
+        for (QScreen* screen : QGuiApplication::screens())
+            text += QDebug::toString(screen->geometry());
+        return text.toStdString();
+    };
     if (split)
-        EXPECT_TRUE(QTest::qWaitFor(allCovered, 3000));
+        EXPECT_TRUE(QTest::qWaitFor(allCovered, 3000)) << places();
     run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("vasen")});
     run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("oikea")});
     QTest::qWaitFor([] { return QGuiApplication::screens().size() == 1; }, 3000);
-    EXPECT_TRUE(QTest::qWaitFor(allCovered, 3000));
+    EXPECT_TRUE(QTest::qWaitFor(allCovered, 3000)) << places();
     EXPECT_TRUE(locker->sealed());
     if (!split)
         GTEST_SKIP() << "the X server made no second monitor";
