@@ -4,6 +4,7 @@
 #include "app/control_panel.h"
 #include "app/single_instance.h"
 #include "app/startup.h"
+#include "backup/archive_io.h"
 #include "platform/cd_door.h"
 #include "platform/clock.h"
 #include "platform/desktop_shell.h"
@@ -114,6 +115,9 @@ int main(int argc, char* argv[]) {
         settings::FormStorage::saveAll();
         registry.save();
     });
+    // A backup or restore under way leaves no temporary file behind; the
+    // settings are saved as above after that.
+    backup::installTemporaryFileCleanup();
 
     app::createWindows();
     panel = app::windows().Form1;
