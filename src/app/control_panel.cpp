@@ -1,6 +1,6 @@
 #include "app/control_panel.h"
 
-#include "alarms/kello.h"
+#include "alarms/standing_alarms.h"
 #include "app/about_window.h"
 #include "app/panel_layout.h"
 #include "calendar/reminder.h"
@@ -163,27 +163,27 @@ QPixmap TForm1::backgroundPicture() const {
 
 void TForm1::showNote1() {
     setHandleNavy();
-    bringToFront(m_tools.note1);
+    bringToFront(m_tools.note1.get());
 }
 
 void TForm1::showNote2() {
     setHandleNavy();
-    bringToFront(m_tools.note2);
+    bringToFront(m_tools.note2.get());
 }
 
 void TForm1::showAlarmClock() {
     setHandleNavy();
-    bringToFront(m_tools.alarmClock);
+    bringToFront(m_tools.alarmClock.get());
 }
 
 void TForm1::showCalendar() {
     setHandleNavy();
-    bringToFront(m_tools.calendar);
+    bringToFront(m_tools.calendar.get());
 }
 
 void TForm1::showTape() {
     setHandleNavy();
-    bringToFront(m_tools.tape);
+    bringToFront(m_tools.tape.get());
 }
 
 void TForm1::openEuro() {
@@ -200,13 +200,13 @@ void TForm1::openFuel() {
 
 void TForm1::showTimeCheck() {
     setHandleNavy();
-    bringToFront(m_tools.timeCheck);
+    bringToFront(m_tools.timeCheck.get());
 }
 
 void TForm1::checkClockNow() {
     // The time window starts its query when it finds this item checked.
     setMarkChecked(PanelMark::CheckClockNow, true);
-    bringToFront(m_tools.timeCheck);
+    bringToFront(m_tools.timeCheck.get());
 }
 
 void TForm1::openBackup() {
@@ -225,7 +225,7 @@ void TForm1::openAbout() {
 }
 
 void TForm1::showSettings() {
-    bringToFront(m_tools.settings);
+    bringToFront(m_tools.settings.get());
 }
 
 void TForm1::hidePanel() {
@@ -261,14 +261,14 @@ void TForm1::lockNow(bool restore) {
             QStringLiteral("Arkivo-info"));
         return;
     }
-    if (auto* locker = qobject_cast<TLukitsin*>(m_tools.locker.data()))
+    if (auto* locker = qobject_cast<TLukitsin*>(m_tools.locker.get()))
         locker->lockAndShow();
     if (restore && isMinimized())
         showNormal();
 }
 
 void TForm1::openLockerSettings() {
-    if (auto* locker = qobject_cast<TLukitsin*>(m_tools.locker.data()))
+    if (auto* locker = qobject_cast<TLukitsin*>(m_tools.locker.get()))
         locker->openSettingsPage();
 }
 
@@ -431,14 +431,14 @@ void TForm1::FormShow() {
     setFixedSize(app::layout(currentLayout()).width, height());
     calendar::resumeReminder();
     if (markChecked(PanelMark::LockAtStart) && markChecked(PanelMark::LockPending))
-        if (auto* locker = qobject_cast<TLukitsin*>(m_tools.locker.data()))
+        if (auto* locker = qobject_cast<TLukitsin*>(m_tools.locker.get()))
             locker->lockAndShow();
 }
 
 void TForm1::FormActivate() {
     setHandleNavy();
-    if (TKello* kello = m_tools.alarmClock)
-        kello->applyChimeMarks();
+    if (alarms::StandingAlarms* standing = alarms::standingAlarms())
+        standing->applyChimeMarks();
     if (m_firstActivation) {
         m_firstActivation = false;
         if (markChecked(PanelMark::StartMinimised) && markChecked(PanelMark::NoLockAtStart)) {
