@@ -147,7 +147,9 @@ public:
         if (m_conn)
             xcb_disconnect(m_conn);
     }
-    bool hasDamage() const { return m_hasDamage; }
+    bool hasDamage() const {
+        return m_hasDamage;
+    }
 
     // Forgets the windows of an earlier program.
     void reset() {
@@ -243,7 +245,9 @@ public:
         }
     }
 
-    void startProgram() { reset(); }
+    void startProgram() {
+        reset();
+    }
 
 private:
     xcb_atom_t atom(const char* name) {

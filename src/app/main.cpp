@@ -4,6 +4,7 @@
 #include "app/control_panel.h"
 #include "app/single_instance.h"
 #include "app/startup.h"
+#include "app/tool_windows.h"
 #include "controls/caret_blink.h"
 #include "platform/cd_door.h"
 #include "platform/clock.h"
@@ -108,6 +109,8 @@ int main(int argc, char* argv[]) {
 
     panel = app::createWindows();
     QObject::connect(panel, &TForm1::closed, &app, &QApplication::quit, Qt::QueuedConnection);
+    // What the start built and dropped again (pictures decoded, fonts looked up) goes back.
+    QObject::connect(panel, &TForm1::firstShown, [] { app::giveBackFreedMemory(); });
     if (qEnvironmentVariableIntValue("ARKIVO_BENCH") == 1)
         QObject::connect(panel, &TForm1::firstShown, [] {
             std::fprintf(stderr, "arkivo-first-show %lld\n", wallMicros());

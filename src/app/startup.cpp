@@ -13,13 +13,16 @@
 #include "calendar/muistuttaja.h"
 #include "calendar/reminder.h"
 #include "locker/lukitsin.h"
+#include "platform/registry_store.h"
+#include "platform/services.h"
 #include "settings/form_storage.h"
 #include "settings/settings_dialog.h"
 #include "settings/window_registry.h"
+#include "sound/nuotit.h"
 #include "tetris/tetris_window.h"
 #include "timecheck/time_form.h"
 
-#include <QPointer>
+#include <optional>
 
 namespace arkivo::app {
 
@@ -28,7 +31,6 @@ namespace {
 struct Run {
     TForm1* panel = nullptr;
     QObject* engines = nullptr; // the standing alarms, the dated alarms
-    QPointer<TForm3> settings;
 };
 
 Run& run() {
@@ -38,6 +40,27 @@ Run& run() {
 
 template <class Window> void makeWhenAsked(settings::LongLived which) {
     settings::setWindowMaker(which, [] { return static_cast<QWidget*>(new Window()); });
+}
+
+bool storedChecked(const QString& section, const QString& name) {
+    const std::optional<QString> text = platform::registry().value(section, name + QStringLiteral("_Checked"));
+    return text && text->compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
+}
+
+// The settings dialog's choices the panel applies at each activation, as the
+// dialog's stored values keep them while the dialog has not been made.
+PanelChoices storedPanelChoices() {
+    const QString section = QStringLiteral("Software\\Arkivo\\WindowState\\Valikot");
+    PanelChoices chosen;
+    chosen.stayOnTop = storedChecked(section, QStringLiteral("StayOnTop"));
+    if (storedChecked(section, QStringLiteral("OmaTausta"))) {
+        // The path the dialog's making takes: the tunes' key first, then its own field.
+        QString path = platform::registry().readString(sound::kNamedTunesKey, QStringLiteral("TaustaFileName"));
+        if (path.isEmpty())
+            path = platform::registry().readString(section, QStringLiteral("TaustaFileEdit_Text"));
+        chosen.ownPicture = path.trimmed();
+    }
+    return chosen;
 }
 
 } // namespace
@@ -57,14 +80,14 @@ TForm1* createWindows() {
     makeWhenAsked<TTimeForm>(LongLived::TimeCheck);
     makeWhenAsked<TLukitsin>(LongLived::Locker);
 
+    settings::setWindowMaker(LongLived::Settings, [] { return static_cast<QWidget*>(new TForm3(run().panel)); });
+
     // What the windows did at their making before: armed alarms fire when due,
-    // the others and the chime wait without a window.
+    // the others and the chime wait without a window. The named tunes are
+    // there before any alarm can play one.
+    sound::loadNamedTunes();
     r.engines = new QObject();
     new alarms::StandingAlarms(r.engines);
-    // The panel's activation reads the dialog's choices, its menu choices
-    // govern the layouts, and its making loads the named tunes and the icons.
-    r.settings = new TForm3(r.panel);
-    settings::setWindowMaker(LongLived::Settings, [] { return static_cast<QWidget*>(run().settings.data()); });
     calendar::startDatedAlarms(r.engines);
 
     ToolWindows tools;
@@ -75,12 +98,13 @@ TForm1* createWindows() {
     tools.note1 = asked(LongLived::Note1);
     tools.settings = asked(LongLived::Settings);
     tools.settingsChoices = [] {
+        auto* dialog = qobject_cast<TForm3*>(settings::madeLongLived(LongLived::Settings));
+        if (!dialog)
+            return storedPanelChoices();
         PanelChoices chosen;
-        if (TForm3* dialog = run().settings) {
-            chosen.stayOnTop = dialog->stayOnTopChosen();
-            if (dialog->ownBackgroundChosen())
-                chosen.ownPicture = dialog->backgroundPath();
-        }
+        chosen.stayOnTop = dialog->stayOnTopChosen();
+        if (dialog->ownBackgroundChosen())
+            chosen.ownPicture = dialog->backgroundPath();
         return chosen;
     };
     tools.tape = asked(LongLived::Tape);
@@ -102,10 +126,8 @@ void destroyWindows() {
     Run& r = run();
     QList<QWidget*> made = settings::madeLongLivedWindows();
     for (auto it = made.crbegin(); it != made.crend(); ++it)
-        if (*it != r.settings)
-            delete *it;
+        delete *it;
     settings::clearLongLived();
-    delete r.settings;
     delete r.engines;
     delete r.panel;
     r = Run();

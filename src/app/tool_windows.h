@@ -67,7 +67,11 @@ struct ToolWindows {
     std::function<PanelChoices()> settingsChoices;
 };
 
-// Shows a window made for one opening: freed when it closes; modal or not.
+// Shows a window made for one opening: freed when it closes, and what it took
+// given back to the system; modal or not.
 void showOnce(QWidget* window, bool modal);
+// Hands the memory the program has freed back to the system, once the
+// current event is done (after a start, after a window made for one opening).
+void giveBackFreedMemory();
 
 } // namespace arkivo::app

@@ -1,5 +1,6 @@
 #include "alarms/chime.h"
 
+#include <QCoreApplication>
 #include <QTimerEvent>
 
 #include <gtest/gtest.h>
@@ -40,8 +41,9 @@ TEST(HourlyChime, SleepsUntilTheFullHourAndRingsItsSoundOnce) {
         rig.now.setTime(c.wake);
         rig.chime.check();
         ASSERT_EQ(rig.rung.size(), c.rings);
-        if (c.rings)
+        if (c.rings) {
             EXPECT_EQ(rig.rung[0], c.sound);
+        }
         rig.chime.check(); // a second wake-up within the same second
         EXPECT_EQ(rig.rung.size(), c.rings);
         EXPECT_TRUE(rig.chime.timer().isActive());

@@ -19,8 +19,10 @@
 #include "settings/window_registry.h"
 #include "sound/nuotit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimerEvent>
@@ -84,11 +86,17 @@ protected:
     TForm1* panel = nullptr;
 };
 
-TEST_F(StartUpTest, OnlyThePanelAndTheSettingsDialogAreMadeWhenNothingIsDue) {
+TEST_F(StartUpTest, OnlyThePanelIsMadeWhenNothingIsDueAndItReadsTheSettingsDialogsStoredChoices) {
+    services.registry.writeString(QStringLiteral("Software\\Arkivo\\WindowState\\Valikot"),
+                                  QStringLiteral("StayOnTop_Checked"), QStringLiteral("True"));
     start();
     showPanel();
-    for (LongLived w : {LongLived::Reminder, LongLived::AlarmClock, LongLived::Note2, LongLived::Note1, LongLived::Tape,
-                        LongLived::AlarmPopup, LongLived::Calendar, LongLived::TimeCheck, LongLived::Locker})
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(panel, &activate);
+    EXPECT_TRUE(panel->windowFlags() & Qt::WindowStaysOnTopHint) << "the dialog's stored choice";
+    for (LongLived w :
+         {LongLived::Reminder, LongLived::AlarmClock, LongLived::Note2, LongLived::Note1, LongLived::Settings,
+          LongLived::Tape, LongLived::AlarmPopup, LongLived::Calendar, LongLived::TimeCheck, LongLived::Locker})
         EXPECT_EQ(arkivo::settings::madeLongLived(w), nullptr) << int(w);
     EXPECT_EQ(TKalenteriAlarm::instance(), nullptr);
 
@@ -130,8 +138,9 @@ TEST_F(StartUpTest, StoredAlarmsActWithoutTheirWindowsBeingOpened) {
         EXPECT_TRUE(TKello::instance()->Timer1->isEnabled()) << "the repeating tune";
         EXPECT_FALSE(alarm->switchOn());
         EXPECT_EQ(services.shell.opened.size(), 1);
-        if (c.window != LongLived::AlarmClock)
+        if (c.window != LongLived::AlarmClock) {
             EXPECT_EQ(arkivo::settings::madeLongLived(c.window), nullptr) << "the note itself stays unmade";
+        }
         arkivo::app::destroyWindows();
         panel = nullptr;
         services.shell.opened.clear();
