@@ -124,12 +124,10 @@ TEST_F(StartUpTest, StoredAlarmsActWithoutTheirWindowsBeingOpened) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        // Due a minute before the start: the first poll, within the first second, rings.
+        // Due a minute before the start: it rings as the start reads its switch.
         storeAlarm(c.owner, services.clock.now().addSecs(-60), 2);
         start();
         ThreeStepAlarm* alarm = (arkivo::alarms::standingAlarms()->*c.alarm)();
-        EXPECT_TRUE(alarm->switchOn());
-        tick(alarm);
         TPiip* piip = TPiip::instance();
         ASSERT_NE(piip, nullptr);
         EXPECT_TRUE(piip->isVisible());
