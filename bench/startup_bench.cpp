@@ -12,8 +12,9 @@
 // at start), and after every tool window has been opened once and closed.
 //
 // Usage (bench/startup_bench.sh starts an Xvfb of its own and runs this):
-//   arkivo-startup-bench ARKIVO [ROUNDS=5] [IDLE_SECONDS=60]
-// galculator and osmo are measured when they are installed.
+//   [BASELINE=earlier/arkivo] arkivo-startup-bench ARKIVO [ROUNDS=5] [IDLE_SECONDS=60]
+// galculator and osmo are measured when they are installed; BASELINE runs an
+// earlier build beside it in every round.
 
 #include <xcb/xcb.h>
 #if __has_include(<xcb/damage.h>)
@@ -430,6 +431,13 @@ int main(int argc, char** argv) {
     columns.push_back({"+cal,notes", arkivo, true, Scene::ToolsOpen, {}, {}, {}});
     columns.push_back({"+locker", arkivo, true, Scene::Locked, {}, {}, {}});
     columns.push_back({"+all once", arkivo, true, Scene::EveryWindow, {}, {}, {}});
+    // An earlier build beside it, for before-and-after figures.
+    if (const char* baseline = std::getenv("BASELINE"); baseline && *baseline) {
+        columns.push_back({"base", baseline, true, Scene::Start, {}, {}, {}});
+        columns.push_back({"base+cal", baseline, true, Scene::ToolsOpen, {}, {}, {}});
+        columns.push_back({"base+locker", baseline, true, Scene::Locked, {}, {}, {}});
+        columns.push_back({"base+all", baseline, true, Scene::EveryWindow, {}, {}, {}});
+    }
 
     std::printf("%d rounds, %d s idle, first window by %s\n", rounds, idleSeconds,
                 g_display.hasDamage() ? "first paint (damage)" : "map");
