@@ -183,7 +183,8 @@ void Muistilappu::OpenClick() {
                                                                QStringLiteral("Arkivo-viesti"));
         if (answer == platform::Dialogs::Answer::Cancel)
             return;
-        // A save that fails keeps the changed text: nothing is opened over it.
+        // A save that fails or is cancelled keeps the changed text: nothing is
+        // opened over it, and the next open asks again.
         if (answer == platform::Dialogs::Answer::Yes && !SaveClick())
             return;
     }
@@ -206,14 +207,14 @@ bool Muistilappu::SaveClick() {
     // The dialog proposes the file last opened or saved.
     const QString file = platform::dialogs().saveFileName(
         QString(), SaveDialog1->fileName, alarms::dialogFilter(SaveDialog1->filter), QStringLiteral("rtf"));
-    if (!file.isEmpty()) {
-        SaveDialog1->fileName = file;
-        const alarms::NoteResult result = alarms::saveNote(file, *RichEdit1->document());
-        if (!result.ok) {
-            // The text is still unsaved: the flag stays.
-            platform::dialogs().error(result.error);
-            return false;
-        }
+    // A cancelled dialog saves nothing: the text is still unsaved and the flag stays.
+    if (file.isEmpty())
+        return false;
+    SaveDialog1->fileName = file;
+    const alarms::NoteResult result = alarms::saveNote(file, *RichEdit1->document());
+    if (!result.ok) {
+        platform::dialogs().error(result.error);
+        return false;
     }
     RichEdit1->document()->setModified(false);
     return true;

@@ -112,6 +112,7 @@ TForm1::~TForm1() {
 
 void TForm1::setTools(const app::ToolWindows& tools) {
     m_tools = tools;
+    setStayOnTop(windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 // ---- What the tools read and set -------------------------------------------------------------------
@@ -456,16 +457,27 @@ void TForm1::FormActivate() {
     loadGlyphs();
 }
 
-void TForm1::setStayOnTop(bool on) {
-    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == on)
+namespace {
+
+// Told to the window system only: setWindowFlags() would hide the window
+// and need a show, which is not what a change of layer is.
+void setOnTopFlag(QWidget* widget, bool on) {
+    if (!widget || widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
         return;
-    // Told to the window system only: setWindowFlags() would hide the window
-    // and need a show, which is not what a change of layer is.
     const Qt::WindowFlags flags =
-        on ? windowFlags() | Qt::WindowStaysOnTopHint : windowFlags() & ~Qt::WindowStaysOnTopHint;
-    overrideWindowFlags(flags);
-    if (QWindow* window = windowHandle())
+        on ? widget->windowFlags() | Qt::WindowStaysOnTopHint : widget->windowFlags() & ~Qt::WindowStaysOnTopHint;
+    widget->overrideWindowFlags(flags);
+    if (QWindow* window = widget->windowHandle())
         window->setFlags(flags);
+}
+
+} // namespace
+
+// The settings dialog, opened over the panel's middle, shares the panel's
+// layer: a panel on top never hides it (its boxes follow it, Dialogs).
+void TForm1::setStayOnTop(bool on) {
+    setOnTopFlag(this, on);
+    setOnTopFlag(m_tools.settings, on);
 }
 
 void TForm1::loadGlyphs() {

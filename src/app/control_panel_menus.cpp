@@ -6,6 +6,7 @@
 #include "controls/mark_action.h"
 #include "controls/popup_menu.h"
 #include "controls/short_cut.h"
+#include "platform/desktop_tools.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "platform/shell.h"
@@ -39,8 +40,12 @@ const QColor kLockerMargin(0xFF, 0, 0);
 
 } // namespace
 
+// A tool or address that no installed program starts says what is missing,
+// instead of doing nothing.
 void TForm1::runWindowsTool(const QString& name) {
-    arkivo::platform::shell().openTool(name);
+    if (!arkivo::platform::shell().openTool(name))
+        arkivo::platform::dialogs().message(arkivo::platform::DesktopTools::missingText(name),
+                                            QStringLiteral("Arkivo-info"));
 }
 
 void TForm1::buildMenus() {
@@ -56,8 +61,16 @@ void TForm1::buildMenus() {
     RxPopupMenu4->setRaisedButtons(true);
 
     auto tool = [this](const char* name) { return [this, name] { runWindowsTool(QString::fromLatin1(name)); }; };
-    auto browser = [] { arkivo::platform::shell().open(QStringLiteral("http://")); };
-    auto mail = [] { arkivo::platform::shell().open(QStringLiteral("mailto:vastaanottaja")); };
+    auto address = [](const char* url) {
+        return [url] {
+            const QString target = QString::fromLatin1(url);
+            if (!arkivo::platform::shell().open(target))
+                arkivo::platform::dialogs().message(arkivo::platform::DesktopTools::missingText(target),
+                                                    QStringLiteral("Arkivo-info"));
+        };
+    };
+    auto browser = address("http://");
+    auto mail = address("mailto:vastaanottaja");
     auto scandisk = [this] {
         runWindowsTool(QStringLiteral("scandskw"));
         runWindowsTool(QStringLiteral("drwtsn32"));

@@ -9,6 +9,7 @@
 #include "platform/cd_door.h"
 #include "platform/clock.h"
 #include "platform/desktop_shell.h"
+#include "platform/event_wait_painter.h"
 #include "platform/help_window.h"
 #include "platform/qt_dialogs.h"
 #include "platform/registry_store.h"
@@ -90,6 +91,8 @@ int main(int argc, char* argv[]) {
     platform::WindowHelp help;
     platform::LinuxSystemClock systemClock;
     platform::LinuxCdDoor cdDoor;
+    platform::EventWaitPainter waitPainter; // windows repaint while a tune plays
+    platform::WaitPainterInstall waitPainterInstall(waitPainter);
 
     platform::Services& s = platform::services();
     s.registry = &registry;

@@ -8,6 +8,7 @@
 #include "common/finnish_format.h"
 #include "controls/timer.h"
 #include "platform/clock.h"
+#include "platform/event_wait_painter.h"
 #include "platform/services.h"
 #include "settings/window_registry.h"
 #include "sound/nuotit.h"
@@ -72,7 +73,13 @@ void showPopup(const QString& captionStart) {
     popup->showPopup();
 }
 
+// The calendar and the pop-up are on the screen, painted, before the tune
+// holds the program.
 void playTune() {
+    if (TKalenteriAlarm* calendar = TKalenteriAlarm::instance())
+        platform::PaintBeforeTune(calendar);
+    if (TMuistuttaja* popup = TMuistuttaja::instance())
+        platform::PaintBeforeTune(popup);
     sound::PlayNotationReported(sound::NamedTune(QStringLiteral("Voice")));
 }
 

@@ -1,5 +1,7 @@
 #include "common/font_value.h"
 
+#include <QFontDatabase>
+
 #include <QStringList>
 
 #include <cmath>
@@ -87,6 +89,42 @@ QString fontStyleText(const QFont& font) {
         if ((font.*s.get)())
             members << QLatin1String(s.name);
     return QLatin1Char('[') + members.join(QLatin1Char(',')) + QLatin1Char(']');
+}
+
+namespace {
+
+struct MetricTwins {
+    const char* windows;
+    const char* twins[2];
+};
+
+const MetricTwins kMetricTwins[] = {
+    {"Arial", {"Liberation Sans", "Arimo"}},
+    {"Times New Roman", {"Liberation Serif", "Tinos"}},
+    {"Courier New", {"Liberation Mono", "Cousine"}},
+};
+
+} // namespace
+
+QString installedFontFamily(const QString& family) {
+    for (const MetricTwins& m : kMetricTwins) {
+        if (family.compare(QLatin1String(m.windows), Qt::CaseInsensitive) != 0)
+            continue;
+        if (QFontDatabase::hasFamily(family))
+            return family;
+        for (const char* twin : m.twins)
+            if (QFontDatabase::hasFamily(QLatin1String(twin)))
+                return QLatin1String(twin);
+    }
+    return family;
+}
+
+QString windowsFontFamily(const QString& family) {
+    for (const MetricTwins& m : kMetricTwins)
+        for (const char* twin : m.twins)
+            if (family.compare(QLatin1String(twin), Qt::CaseInsensitive) == 0)
+                return QLatin1String(m.windows);
+    return family;
 }
 
 } // namespace arkivo

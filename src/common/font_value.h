@@ -28,4 +28,12 @@ struct FontValue {
 bool applyFontStyle(QFont& font, const QString& style);
 QString fontStyleText(const QFont& font);
 
+// The Windows fonts the stored looks name and their metric-compatible free
+// families (Arial: Liberation Sans or Arimo; Times New Roman: Liberation Serif
+// or Tinos; Courier New: Liberation Mono or Cousine). A font dialog is shown
+// the installed family, so that it starts on the font the label shows; what
+// it gives back is stored under the Windows name, as before.
+QString installedFontFamily(const QString& family);
+QString windowsFontFamily(const QString& family);
+
 } // namespace arkivo

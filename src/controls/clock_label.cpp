@@ -12,12 +12,20 @@ ClockLabel::ClockLabel(const QString& name, const QString& format, QWidget* pare
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &ClockLabel::tick);
+    fitWidest();
+}
+
+// The widest text of the format: two-digit days, months and hours, each
+// digit the font's widest.
+void ClockLabel::fitWidest() {
+    setWidestCaption(fi::formatDateTime(m_format, QDateTime(QDate(2026, 12, 28), QTime(20, 28, 28))));
 }
 
 void ClockLabel::setFormat(const QString& format) {
     if (format == m_format)
         return;
     m_format = format;
+    fitWidest();
     refresh();
 }
 

@@ -8,7 +8,8 @@ namespace arkivo::controls {
 
 // A shadow label that shows the current date and time in its `Format`
 // ("ddddd  tt" gives "11.12.2026  12:00:00"), refreshed by itself at each
-// new second while it is visible.
+// new second while it is visible. Its widest text always fits between its
+// edges, shadows included.
 class ClockLabel : public ShadowLabel {
     Q_OBJECT
     Q_PROPERTY(QString Format READ format WRITE setFormat)
@@ -27,6 +28,7 @@ protected:
 
 private:
     void tick();
+    void fitWidest();
 
     QString m_format;
     QTimer m_timer;

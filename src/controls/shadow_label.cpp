@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace arkivo::controls {
 
 ShadowLabel::ShadowLabel(const QString& name, const QString& caption, QWidget* parent)
@@ -14,6 +16,8 @@ ShadowLabel::ShadowLabel(const QString& name, const QString& caption, QWidget* p
 }
 
 void ShadowLabel::prepareText() {
+    if (!m_widest.isEmpty() && m_measuredWidth != width())
+        measureWidest();
     int underlined = -1;
     const QString text = displayText(m_caption, &underlined);
     m_plain = false;
@@ -33,7 +37,7 @@ void ShadowLabel::prepareText() {
     qreal x = 0;
     for (const QPointF& advance : advances) {
         positions << QPointF(x, m_rawFont.ascent());
-        x += advance.x();
+        x += advance.x() * m_spacing;
     }
     m_run.setRawFont(m_rawFont);
     m_run.setGlyphIndexes(glyphs);
@@ -45,9 +49,64 @@ void ShadowLabel::prepareText() {
 void ShadowLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         m_rawFont = QRawFont();
+        m_measuredWidth = -1;
         prepareText();
     }
     Control::changeEvent(event);
+}
+
+void ShadowLabel::setWidestCaption(const QString& sample) {
+    m_widest = sample;
+    m_measuredWidth = -1;
+    m_spacing = 1.0;
+    prepareText();
+    update();
+}
+
+// The spacing that fits the widest caption, with a pixel of shadow on either
+// side, into the label's width.
+void ShadowLabel::measureWidest() {
+    m_spacing = 1.0;
+    m_measuredWidth = width();
+    if (m_widest.isEmpty() || width() <= 2)
+        return;
+    if (!m_rawFont.isValid())
+        m_rawFont = QRawFont::fromFont(font());
+    if (!m_rawFont.isValid())
+        return;
+    auto advanceOf = [this](const QString& text) {
+        qreal x = 0;
+        const QList<quint32> glyphs = m_rawFont.glyphIndexesForString(text);
+        for (const QPointF& a : m_rawFont.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances))
+            x += a.x();
+        return x;
+    };
+    QChar widestDigit = u'0';
+    for (char16_t d = u'1'; d <= u'9'; ++d)
+        if (advanceOf(QString(QChar(d))) > advanceOf(QString(widestDigit)))
+            widestDigit = QChar(d);
+    QString sample = m_widest;
+    for (QChar& c : sample)
+        if (c.isDigit())
+            c = widestDigit;
+    const qreal needed = advanceOf(sample);
+    const qreal room = width() - 2;
+    // Set closer by at most 15 %: a font chosen much larger than the label
+    // is cut at its ends rather than drawn with glyphs over each other.
+    if (needed > room)
+        m_spacing = std::max<qreal>(0.85, room / needed);
+}
+
+QRectF ShadowLabel::textRect() const {
+    if (m_plain)
+        return QRectF(textOrigin(), m_runSize);
+    return QRectF(rect());
+}
+
+void ShadowLabel::resizeEvent(QResizeEvent* event) {
+    if (!m_widest.isEmpty() && m_measuredWidth != width())
+        prepareText();
+    Control::resizeEvent(event);
 }
 
 void ShadowLabel::setCaption(const QString& caption) {

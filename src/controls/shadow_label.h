@@ -54,6 +54,14 @@ public:
     // width when this is switched on), keeping its left edge.
     void setAutoSize(bool on);
 
+    // The widest caption the label will show (a clock's "28.12.2026  20:28:28";
+    // every digit in it stands for the font's widest digit): the glyphs are
+    // set closer, at the label's own font, where that caption and its
+    // shadows would not fit the label. Empty: as the font sets them.
+    void setWidestCaption(const QString& sample);
+    // Where the caption's glyphs lie, without their shadows.
+    QRectF textRect() const;
+
     // The caption as shown: accelerator ampersands removed ("&&" keeps one).
     static QString displayText(const QString& caption, int* underlinedIndex = nullptr);
 
@@ -72,10 +80,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void fitCaption();
     void prepareText();
+    void measureWidest();
     void paintPlain(QPainter& p);
     QPointF textOrigin() const;
 
@@ -94,6 +104,9 @@ private:
     QRawFont m_rawFont;
     QGlyphRun m_run;
     QSizeF m_runSize;
+    QString m_widest;         // setWidestCaption()
+    qreal m_spacing = 1.0;    // the factor on the glyph advances that fits it
+    int m_measuredWidth = -1; // the width m_spacing was measured for
 };
 
 } // namespace arkivo::controls

@@ -77,6 +77,10 @@ std::optional<std::pair<QString, QString>> AutostartEntry::read() const {
 }
 
 bool AutostartEntry::write(const QString& name, const QString& text) const {
+    // An empty command starts nothing, and an entry with "Exec=" is a broken
+    // one to the desktop: the entry goes instead.
+    if (text.trimmed().isEmpty())
+        return !QFile::exists(path()) || remove();
     if (!QDir().mkpath(dir))
         return false;
     // A program path with blanks is quoted so that the desktop starts it as one word.

@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 
 #include "platform/services.h"
+#include "platform/wait_painter.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -21,6 +22,8 @@ qint64 monotonicMs() {
 // Slices of a long wait: short enough that timers and repaints go on during
 // a long rest in a tune.
 constexpr int kEventSliceMs = 50;
+// Slices of a tone's wait: a window shown just before a tune paints at once.
+constexpr int kPaintSliceMs = 20;
 
 } // namespace
 
@@ -41,12 +44,56 @@ void SystemClockSource::sleep(int ms) {
         request = remaining; // interrupted by a signal: sleep the rest
 }
 
+namespace {
+
+WaitPainter* g_waitPainter = nullptr;
+
+} // namespace
+
+WaitPainter* waitPainter() {
+    return g_waitPainter;
+}
+
+WaitPainterInstall::WaitPainterInstall(WaitPainter& painter) : m_previous(g_waitPainter) {
+    g_waitPainter = &painter;
+}
+
+WaitPainterInstall::~WaitPainterInstall() {
+    g_waitPainter = m_previous;
+}
+
+void PaintPending() {
+    if (WaitPainter* painter = g_waitPainter) {
+        painter->paintPending();
+        painter->waitEnded();
+    }
+}
+
+void WaitPainting(int ms) {
+    WaitPainter* painter = g_waitPainter;
+    Clock& c = clock();
+    if (!painter) {
+        if (ms > 0)
+            c.sleep(ms);
+        return;
+    }
+    const quint32 start = c.tickCount();
+    while (true) {
+        painter->paintPending();
+        const quint32 elapsed = c.tickCount() - start;
+        if (ms <= 0 || elapsed >= quint32(ms))
+            break;
+        c.sleep(std::min<int>(kPaintSliceMs, ms - int(elapsed)));
+    }
+    painter->waitEnded();
+}
+
 void Delay(int ms) {
     if (ms <= 0)
         return;
     Clock& c = clock();
     if (ms <= 1000 || !QCoreApplication::instance()) {
-        c.sleep(ms);
+        WaitPainting(ms);
         return;
     }
     const quint32 start = c.tickCount();

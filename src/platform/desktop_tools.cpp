@@ -18,6 +18,7 @@ namespace {
 enum class Target { None, OwnFile };
 
 struct Tool {
+    const char* what; // what the user lacks when none is installed, in the partitive
     std::vector<const char*> windowsNames;
     const char* mimeType; // whose default program comes first; may be null
     Target target;
@@ -38,70 +39,104 @@ const std::vector<const char*> kTextEditors{"org.gnome.TextEditor",
 
 const std::vector<Tool>& toolTable() {
     static const std::vector<Tool> table = {
-        {{"notepad"}, "text/plain", Target::None, kTextEditors},
+        {"tekstieditoria", {"notepad"}, "text/plain", Target::None, kTextEditors},
         // The registry editor: the program's own settings file in the text editor.
-        {{"regedit", "regedt32"}, "text/plain", Target::OwnFile, kTextEditors},
-        {{"mspaint", "pbrush"},
+        {"tekstieditoria, jolla asetustiedostoa muokataan",
+         {"regedit", "regedt32"},
+         "text/plain",
+         Target::OwnFile,
+         kTextEditors},
+        {"piirto-ohjelmaa",
+         {"mspaint", "pbrush"},
          nullptr,
          Target::None,
          {"org.kde.kolourpaint", "kolourpaint", "com.github.PintaProject.Pinta", "pinta",
           "com.github.maoschanz.drawing", "mtpaint", "gimp", "org.gimp.GIMP"}},
-        {{"calc"},
+        {"laskinta",
+         {"calc"},
          nullptr,
          Target::None,
          {"org.gnome.Calculator", "gnome-calculator", "org.kde.kcalc", "galculator", "mate-calc", "qalculate-gtk",
           "xcalc"}},
-        {{"control"},
+        {"työpöydän asetusohjelmaa",
+         {"control"},
          nullptr,
          Target::None,
          {"gnome-control-center", "org.gnome.Settings", "org.kde.systemsettings", "systemsettings",
           "xfce-settings-manager", "matecc", "lxqt-config"}},
-        {{"timedate.cpl"},
+        {"päivämäärän ja kellonajan asetusohjelmaa",
+         {"timedate.cpl"},
          nullptr,
          Target::None,
          {"gnome-datetime-panel", "kcm_clock", "time-admin", "xfce4-datetime-settings"}},
-        {{"inetcpl.cpl"}, nullptr, Target::None, {"gnome-network-panel", "kcm_proxy", "nm-connection-editor"}},
-        {{"appwiz.cpl"},
+        {"verkkoasetusten ohjelmaa",
+         {"inetcpl.cpl"},
+         nullptr,
+         Target::None,
+         {"gnome-network-panel", "kcm_proxy", "nm-connection-editor"}},
+        {"ohjelmien asennusohjelmaa",
+         {"appwiz.cpl"},
          nullptr,
          Target::None,
          {"org.gnome.Software", "org.kde.discover", "synaptic", "org.kde.discover.urlhandler"}},
-        {{"sysdm.cpl"},
+        {"järjestelmätietojen ohjelmaa",
+         {"sysdm.cpl"},
          nullptr,
          Target::None,
          {"gnome-info-overview-panel", "gnome-about-panel", "org.kde.kinfocenter", "hardinfo", "xfce4-about"}},
-        {{"desk.cpl"},
+        {"näytön asetusohjelmaa",
+         {"desk.cpl"},
          nullptr,
          Target::None,
          {"gnome-display-panel", "kcm_kscreen", "xfce-display-settings", "arandr", "lxqt-config-monitor"}},
-        {{"dxdiag"}, nullptr, Target::None, {"hardinfo", "org.kde.kinfocenter", "gnome-info-overview-panel"}},
+        {"laitteistotietojen ohjelmaa",
+         {"dxdiag"},
+         nullptr,
+         Target::None,
+         {"hardinfo", "org.kde.kinfocenter", "gnome-info-overview-panel"}},
         // The configuration editor edited the start-up files: the desktop's start-up programs.
-        {{"sysedit", "msconfig"},
+        {"käynnistysohjelmien asetusohjelmaa",
+         {"sysedit", "msconfig"},
          nullptr,
          Target::None,
          {"gnome-session-properties", "org.gnome.tweaks", "xfce-session-settings", "kcm_autostart"}},
-        {{"explorer", "winfile"},
+        {"tiedostonhallintaa",
+         {"explorer", "winfile"},
          "inode/directory",
          Target::None,
          {"org.gnome.Nautilus", "org.kde.dolphin", "thunar", "nemo", "caja-browser", "pcmanfm", "pcmanfm-qt"}},
-        {{"scandskw", "chkdsk"},
+        {"levyjen tarkistusohjelmaa",
+         {"scandskw", "chkdsk"},
          nullptr,
          Target::None,
          {"org.gnome.DiskUtility", "org.kde.partitionmanager", "gparted"}},
-        {{"drwtsn32"},
+        {"lokien katseluohjelmaa",
+         {"drwtsn32"},
          nullptr,
          Target::None,
          {"org.gnome.Logs", "org.kde.ksystemlog", "org.gnome.SystemMonitor", "gnome-system-monitor"}},
-        {{"cdplayer"},
+        {"musiikkisoitinta",
+         {"cdplayer"},
          "x-content/audio-cdda",
          Target::None,
          {"org.gnome.Rhythmbox3", "rhythmbox", "org.kde.elisa", "audacious", "vlc"}},
-        {{"rasphone"}, nullptr, Target::None, {"nm-connection-editor", "gnome-network-panel"}},
-        {{"taskmgr", "taskman"},
+        {"verkkoyhteyksien ohjelmaa",
+         {"rasphone"},
+         nullptr,
+         Target::None,
+         {"nm-connection-editor", "gnome-network-panel"}},
+        {"tehtävienhallintaa",
+         {"taskmgr", "taskman"},
          nullptr,
          Target::None,
          {"org.gnome.SystemMonitor", "gnome-system-monitor", "org.kde.plasma-systemmonitor", "xfce4-taskmanager"}},
-        {{"sndvol32", "sndvol"}, nullptr, Target::None, {"pavucontrol", "gnome-sound-panel", "kcm_pulseaudio"}},
-        {{"cmd", "command"},
+        {"äänenvoimakkuuden säädintä",
+         {"sndvol32", "sndvol"},
+         nullptr,
+         Target::None,
+         {"pavucontrol", "gnome-sound-panel", "kcm_pulseaudio"}},
+        {"pääteohjelmaa",
+         {"cmd", "command"},
          nullptr,
          Target::None,
          {"org.gnome.Terminal", "org.kde.konsole", "xfce4-terminal", "debian-xterm", "xterm"}},
@@ -109,11 +144,13 @@ const std::vector<Tool>& toolTable() {
     return table;
 }
 
-const Tool kBrowser{{},
+const Tool kBrowser{"Internet-selainta",
+                    {},
                     "x-scheme-handler/http",
                     Target::None,
                     {"firefox-esr", "firefox", "chromium", "google-chrome", "org.gnome.Epiphany", "org.kde.falkon"}};
-const Tool kMail{{},
+const Tool kMail{"sähköpostiohjelmaa",
+                 {},
                  "x-scheme-handler/mailto",
                  Target::None,
                  {"thunderbird", "org.mozilla.Thunderbird", "org.gnome.Evolution", "org.kde.kmail2", "claws-mail"}};
@@ -179,6 +216,23 @@ QString findProgram(const QString& program) {
     if (QFileInfo(program).isAbsolute())
         return QFileInfo(program).isExecutable() ? program : QString();
     return QStandardPaths::findExecutable(program);
+}
+
+// A program of a desktop entry with Terminal=true runs in a terminal, as the
+// desktop starts it: Debian's chosen terminal first, then the common ones,
+// each with the option after which it runs a command and its arguments.
+std::optional<Launch> inTerminal(const Launch& inner) {
+    static const std::pair<const char*, const char*> terminals[] = {
+        {"x-terminal-emulator", "-e"}, {"gnome-terminal", "--"}, {"konsole", "-e"}, {"xfce4-terminal", "-x"},
+        {"mate-terminal", "-x"},       {"lxterminal", "-e"},     {"xterm", "-e"},
+    };
+    for (const auto& [name, option] : terminals) {
+        const QString terminal = QStandardPaths::findExecutable(QLatin1String(name));
+        if (terminal.isEmpty())
+            continue;
+        return Launch{terminal, QStringList{QLatin1String(option), inner.program} + inner.arguments, inner.entryId};
+    }
+    return std::nullopt;
 }
 
 QStringList envDirs(const char* variable, const QString& fallback) {
@@ -275,13 +329,21 @@ std::optional<Launch> DesktopTools::launchEntry(const QString& id, const QString
         const QString tryExec = keys.value(QStringLiteral("TryExec"));
         if (!tryExec.isEmpty() && findProgram(tryExec).isEmpty())
             return std::nullopt;
-        QStringList arguments = execArguments(keys.value(QStringLiteral("Exec")), target);
+        const QString exec = keys.value(QStringLiteral("Exec"));
+        QStringList arguments = execArguments(exec, target);
         if (arguments.isEmpty())
             return std::nullopt;
+        // An address for a program whose entry takes none (a mail program
+        // registered without %u) is handed on all the same.
+        if (!target.isEmpty() && QUrl(target).scheme().size() > 1 && !arguments.contains(target))
+            arguments << target;
         const QString program = findProgram(arguments.takeFirst());
         if (program.isEmpty())
             return std::nullopt;
-        return Launch{program, arguments, file};
+        const Launch launch{program, arguments, file};
+        if (keys.value(QStringLiteral("Terminal")).trimmed().toLower() == QLatin1String("true"))
+            return inTerminal(launch);
+        return launch;
     }
     return std::nullopt;
 }
@@ -342,6 +404,19 @@ std::optional<Launch> DesktopTools::resolveUrl(const QString& url) const {
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         return resolveTool(*this, kBrowser, u.host().isEmpty() ? QString() : url.trimmed());
     return std::nullopt;
+}
+
+QString DesktopTools::missingText(const QString& windowsNameOrUrl) {
+    const QString scheme = QUrl(windowsNameOrUrl.trimmed()).scheme().toLower();
+    const Tool* tool = scheme == QLatin1String("mailto") ? &kMail
+                       : scheme == QLatin1String("http") || scheme == QLatin1String("https")
+                           ? &kBrowser
+                           : findTool(windowsNameOrUrl);
+    const QString what =
+        tool ? QString::fromUtf8(tool->what) : QStringLiteral("ohjelmaa \"%1\"").arg(windowsNameOrUrl.trimmed());
+    return QStringLiteral("Ohjelmaa ei voi käynnistää: koneesta ei löytynyt %1. Asenna sellainen tai valitse "
+                          "oletusohjelma työpöydän asetuksista.")
+        .arg(what);
 }
 
 bool DesktopTools::knowsTool(const QString& windowsName) {

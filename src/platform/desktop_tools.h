@@ -37,10 +37,14 @@ public:
     // The default program for a URL of the http, https or mailto scheme. The
     // address "http://" (no host) starts the browser on its home page.
     std::optional<Launch> resolveUrl(const QString& url) const;
+    // The Finnish message for a tool or address (http, https, mailto) that no
+    // installed program starts; it names what is missing ("Internet-selainta").
+    static QString missingText(const QString& windowsNameOrUrl);
     // Whether a name is one of the table's Windows tools.
     static bool knowsTool(const QString& windowsName);
 
     // The entry `id` as a launch with `target` (a file or URL, may be empty).
+    // An entry with Terminal=true runs in a terminal; nothing without one.
     std::optional<Launch> launchEntry(const QString& id, const QString& target) const;
     // The default entry id for a MIME type, empty when there is none.
     QString defaultEntry(const QString& mimeType) const;

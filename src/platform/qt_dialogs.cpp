@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -28,6 +30,33 @@ QWidget* parentWindow() {
     return QApplication::activeWindow();
 }
 
+// A box or dialog over a window that stays on top (the panel, or the settings
+// dialog while the panel does) stays on top too: never hidden under it.
+void keepAboveParent(QWidget& dialog) {
+    const QWidget* parent = dialog.parentWidget();
+    if (parent && parent->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+// The file dialog's size and date columns in Finnish: Qt takes them from the
+// machine's locale ("13 Dec", "32 bytes"), whatever the program's own is.
+class FinnishFileColumns final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::DisplayRole && (index.column() == 1 || index.column() == 3)) {
+            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel())) {
+                const QFileInfo info = files->fileInfo(mapToSource(index));
+                if (index.column() == 3)
+                    return fileDialogTime(info.lastModified());
+                if (info.isFile())
+                    return fileDialogSize(info.size());
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
 QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
     switch (icon) {
     case Dialogs::Icon::Information:
@@ -46,12 +75,14 @@ QMessageBox::Icon boxIcon(Dialogs::Icon icon) {
 
 void showOk(const QString& text, const QString& title, QMessageBox::Icon icon) {
     QMessageBox box(icon, title, text, QMessageBox::NoButton, parentWindow());
+    keepAboveParent(box);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
 }
 
 Dialogs::Answer ask(const QString& text, const QString& title, bool withCancel) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parentWindow());
+    keepAboveParent(box);
     QPushButton* yes = box.addButton(QStringLiteral("&Kyllä"), QMessageBox::YesRole);
     QPushButton* no = box.addButton(QStringLiteral("&Ei"), QMessageBox::NoRole);
     QPushButton* cancel = withCancel ? box.addButton(QStringLiteral("Peruuta"), QMessageBox::RejectRole) : nullptr;
@@ -129,18 +160,44 @@ void QtDialogs::error(const QString& text) {
 }
 
 std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {
-    const QColor c = QColorDialog::getColor(initial, parentWindow(), QStringLiteral("Väri"));
-    if (!c.isValid())
+    QColorDialog dialog(initial, parentWindow());
+    dialog.setWindowTitle(QStringLiteral("Väri"));
+    keepAboveParent(dialog);
+    if (dialog.exec() != QDialog::Accepted || !dialog.selectedColor().isValid())
         return std::nullopt;
-    return c;
+    return dialog.selectedColor();
 }
 
 std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial, parentWindow(), QStringLiteral("Fontti"));
-    if (!ok)
+    QFontDialog dialog(initial, parentWindow());
+    dialog.setWindowTitle(QStringLiteral("Fontti"));
+    keepAboveParent(dialog);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return f;
+    return dialog.selectedFont();
+}
+
+QString fileDialogSize(qint64 bytes) {
+    if (bytes < 1024)
+        return bytes == 1 ? QStringLiteral("1 tavu") : QStringLiteral("%1 tavua").arg(bytes);
+    static const char* const units[] = {"kt", "Mt", "Gt", "Tt"};
+    double value = double(bytes) / 1024;
+    int unit = 0;
+    while (value >= 1024 && unit < 3) {
+        value /= 1024;
+        ++unit;
+    }
+    return QLocale(QLocale::Finnish, QLocale::Finland).toString(value, 'f', 1) + u' ' + QLatin1String(units[unit]);
+}
+
+QString fileDialogTime(const QDateTime& time) {
+    return QLocale(QLocale::Finnish, QLocale::Finland).toString(time, QStringLiteral("d.M.yyyy H.mm"));
+}
+
+void prepareFileDialog(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setProxyModel(new FinnishFileColumns(&dialog));
+    keepAboveParent(dialog);
 }
 
 void setFileDialogFilter(QFileDialog& dialog, const QString& filter) {
@@ -156,6 +213,7 @@ void setFileDialogFilter(QFileDialog& dialog, const QString& filter) {
 
 QString QtDialogs::openFileName(const QString& title, const QString& dir, const QString& filter) {
     QFileDialog dialog(parentWindow(), title, dir);
+    prepareFileDialog(dialog);
     setFileDialogFilter(dialog, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -166,6 +224,7 @@ QString QtDialogs::openFileName(const QString& title, const QString& dir, const 
 QString QtDialogs::saveFileName(const QString& title, const QString& dir, const QString& filter,
                                 const QString& defaultSuffix) {
     QFileDialog dialog(parentWindow(), title, dir);
+    prepareFileDialog(dialog);
     setFileDialogFilter(dialog, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -177,11 +236,18 @@ QString QtDialogs::saveFileName(const QString& title, const QString& dir, const 
 }
 
 QStringList QtDialogs::openFileNames(const QString& title, const QString& dir, const QString& filter) {
-    return QFileDialog::getOpenFileNames(parentWindow(), title, dir, filter);
+    QFileDialog dialog(parentWindow(), title, dir);
+    prepareFileDialog(dialog);
+    setFileDialogFilter(dialog, filter);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
 }
 
 Dialogs::Answer QtDialogs::askOkCancel(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parentWindow());
+    keepAboveParent(box);
     QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(QStringLiteral("Peruuta"), QMessageBox::RejectRole);
     box.setDefaultButton(ok);
@@ -192,6 +258,7 @@ Dialogs::Answer QtDialogs::askOkCancel(const QString& text, const QString& title
 
 bool QtDialogs::askRetry(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parentWindow());
+    keepAboveParent(box);
     QPushButton* abort = box.addButton(QStringLiteral("&Keskeytä"), QMessageBox::RejectRole);
     QPushButton* retry = box.addButton(QStringLiteral("&Yritä uudelleen"), QMessageBox::AcceptRole);
     box.setDefaultButton(retry);
@@ -201,11 +268,18 @@ bool QtDialogs::askRetry(const QString& text, const QString& title) {
 }
 
 QString QtDialogs::chooseFolder(const QString& title, const QString& dir) {
-    return QFileDialog::getExistingDirectory(parentWindow(), title, dir);
+    QFileDialog dialog(parentWindow(), title, dir);
+    prepareFileDialog(dialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 std::optional<QString> QtDialogs::inputBox(const QString& title, const QString& prompt, const QString& text) {
     QInputDialog dialog(parentWindow());
+    keepAboveParent(dialog);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(text);
@@ -218,12 +292,14 @@ std::optional<QString> QtDialogs::inputBox(const QString& title, const QString& 
 
 bool QtDialogs::print(QPrinter& printer) {
     QPrintDialog dialog(&printer, parentWindow());
+    keepAboveParent(dialog);
     dialog.setWindowTitle(QStringLiteral("Tulosta"));
     return dialog.exec() == QDialog::Accepted;
 }
 
 bool QtDialogs::pageSetup(QPrinter& printer) {
     QPageSetupDialog dialog(&printer, parentWindow());
+    keepAboveParent(dialog);
     dialog.setWindowTitle(QStringLiteral("Sivun asetukset"));
     return dialog.exec() == QDialog::Accepted;
 }

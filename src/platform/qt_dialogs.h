@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QFont>
 
 class QFileDialog;
@@ -36,6 +37,14 @@ public:
 // the last the blank-separated patterns to filter on. When every entry is
 // written so, the dialog shows the text without the patterns.
 void setFileDialogFilter(QFileDialog& dialog, const QString& filter);
+
+// The size and modification time columns of the program's file dialogs,
+// in Finnish: "32 tavua", "1,5 kt"; "13.12.2026 19.29".
+QString fileDialogSize(qint64 bytes);
+QString fileDialogTime(const QDateTime& time);
+// Makes a file dialog the program's own: Qt's dialog (the same on every
+// desktop) with those columns, and on top when its parent window is.
+void prepareFileDialog(QFileDialog& dialog);
 
 // The caption of the information dialog for today (through the clock).
 QString informationCaption();

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "platform/tone_output_routes.h"
+#include "platform/wait_painter.h"
 
 #include <QFile>
 
@@ -20,15 +21,15 @@ void appendSquareWave(std::vector<qint16>& out, qint64 count, quint16 hz, int sa
 
 namespace {
 
-// A tone of the NT family blocks without letting events through; a silence is
-// a Delay, which does for waits over 1000 ms.
+// A tone of the NT family blocks without letting events through (the windows
+// still repaint); a silence is a Delay, which does for waits over 1000 ms.
 class SilentTone final : public ToneOutput {
 public:
     explicit SilentTone(bool ntFamily) : m_nt(ntFamily) {}
     bool isNTFamily() const override { return m_nt; }
     void playTone(quint16, qint32 ms) override {
         if (ms > 0)
-            clock().sleep(ms);
+            WaitPainting(ms);
     }
     void silence(qint32 ms) override { Delay(ms); }
     // Nothing sounds on this route, so there is nothing to switch.
@@ -49,7 +50,7 @@ public:
     void playTone(quint16 hz, qint32 ms) override {
         writeLine(hz, ms);
         if (ms > 0)
-            clock().sleep(ms);
+            WaitPainting(ms);
     }
     void silence(qint32 ms) override {
         if (ms <= 0)

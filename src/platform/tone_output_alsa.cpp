@@ -5,9 +5,11 @@
 #include "platform/retry_pause.h"
 #include "platform/services.h"
 #include "platform/tone_output_routes.h"
+#include "platform/wait_painter.h"
 
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
 #include <cstdarg>
 
 namespace arkivo::platform {
@@ -34,7 +36,7 @@ public:
         if (ms <= 0 || hz == 0)
             return;
         if (!open()) {
-            clock().sleep(ms);
+            WaitPainting(ms);
             return;
         }
         const qint64 count = qint64(ms) * kToneSampleRate / 1000;
@@ -45,11 +47,13 @@ public:
             snd_pcm_close(m_pcm);
             m_pcm = nullptr;
             m_retry.failed();
-            clock().sleep(ms);
+            WaitPainting(ms);
             return;
         }
         snd_pcm_drain(m_pcm); // returns when the last sample has sounded
         snd_pcm_prepare(m_pcm);
+        if (WaitPainter* painter = waitPainter())
+            painter->waitEnded();
     }
 
     void silence(qint32 ms) override { Delay(ms); }
@@ -91,11 +95,17 @@ private:
         return true;
     }
 
+    // Written in slices of a fortieth of a second; each blocks while the
+    // device plays the one before, and the windows repaint between them.
     bool writeAll() {
         const qint16* data = m_samples.data();
         snd_pcm_uframes_t left = m_samples.size();
+        WaitPainter* painter = waitPainter();
         while (left > 0) {
-            snd_pcm_sframes_t n = snd_pcm_writei(m_pcm, data, left);
+            if (painter)
+                painter->paintPending();
+            const snd_pcm_uframes_t slice = std::min<snd_pcm_uframes_t>(left, kToneSampleRate / 40);
+            snd_pcm_sframes_t n = snd_pcm_writei(m_pcm, data, slice);
             if (n < 0)
                 n = snd_pcm_recover(m_pcm, int(n), 1);
             if (n < 0)

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <functional>
+
 class QAbstractButton;
 class QBoxLayout;
 class QButtonGroup;
@@ -66,6 +68,7 @@ public:
     void IconEditChange(int index);
     void TuneTestClick(int field);
     void TuneFieldChange(int field);
+    void TuneFieldLeft(int field); // Enter or the focus leaving the field
     void NaytaEiOhjeClick();
 
 protected:
@@ -92,6 +95,10 @@ private:
     QRadioButton* radio(const QString& name) const;
     QCheckBox* menuBox(const QString& item) const;
     void connectRadio(QRadioButton* button, void (TForm3::*handler)());
+    // A path is taken when the user presses Enter or leaves the field (and at
+    // "Selaa"), not at every key: a half-typed path is no file.
+    void connectPathField(QLineEdit* edit, std::function<void()> apply);
+    void applyPathField(QLineEdit* edit, const std::function<void()>& apply);
     void chooseBackgroundRadio(int index);
     bool showOwnBackground(const QString& path);
     void updatePreviews();

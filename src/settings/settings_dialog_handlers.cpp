@@ -2,6 +2,7 @@
 
 #include "settings/settings_dialog.h"
 
+#include "common/font_value.h"
 #include "controls/image_box.h"
 #include "controls/shadow_label.h"
 #include "controls/speed_button.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -47,7 +49,14 @@ QFont defaultFont(int label, const QFont& keep) {
 }
 
 const QString kGlyphFilter = QStringLiteral("Bittikartta (*.bmp)");
-const QString kPictureFilter = QStringLiteral("gif-tiedosto (*.gif);;bmp-tiedosto (*.bmp)");
+// Every picture format the panel can show comes first, then the two classic ones.
+QString pictureFilter() {
+    QStringList patterns;
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        patterns << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
+    patterns.removeDuplicates();
+    return QStringLiteral("Kaikki kuvat (%1);;gif-tiedosto (*.gif);;bmp-tiedosto (*.bmp)").arg(patterns.join(u' '));
+}
 
 } // namespace
 
@@ -139,14 +148,29 @@ void TForm3::OmaTaustaClick() {
     showOwnBackground(path);
 }
 
+void TForm3::connectPathField(QLineEdit* edit, std::function<void()> apply) {
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, apply] { applyPathField(edit, apply); });
+}
+
+// A text is taken once: leaving the field again without a change neither
+// reloads nor repeats an error.
+void TForm3::applyPathField(QLineEdit* edit, const std::function<void()>& apply) {
+    const QVariant taken = edit->property("takenText");
+    if (taken.isValid() && taken.toString() == edit->text())
+        return;
+    edit->setProperty("takenText", edit->text());
+    apply();
+}
+
 void TForm3::SelaaClick() {
     const QString file =
-        platform::dialogs().openFileName(QStringLiteral("Avaa kuva"), OpenPictureDialog1->initialDir, kPictureFilter);
+        platform::dialogs().openFileName(QStringLiteral("Avaa kuva"), OpenPictureDialog1->initialDir, pictureFilter());
+    TaustaFileEdit->setEnabled(true);
     if (!file.isEmpty()) {
         OpenPictureDialog1->fileName = file;
         TaustaFileEdit->setText(file);
+        applyPathField(TaustaFileEdit, [this] { TaustaFileEditChange(); });
     }
-    TaustaFileEdit->setEnabled(true);
 }
 
 void TForm3::TaustaFileEditChange() {
@@ -174,10 +198,14 @@ void TForm3::ColorClick(int label, bool shadow) {
 
 void TForm3::FontClick(int label) {
     controls::ShadowLabel* preview = m_colourPreviews[label];
+    // The dialog starts on the family that draws the label ("Liberation Sans"
+    // for "Arial"); the label keeps the Windows name.
     QFont current = preview->labelFont();
-    const std::optional<QFont> chosen = platform::dialogs().chooseFont(current);
+    current.setFamily(installedFontFamily(current.family()));
+    std::optional<QFont> chosen = platform::dialogs().chooseFont(current);
     if (!chosen)
         return;
+    chosen->setFamily(windowsFontFamily(chosen->family()));
     if (m_panel)
         m_panel->setLabelFont(Label(label), *chosen);
     preview->setLabelFont(*chosen);
@@ -227,6 +255,7 @@ void TForm3::IconSelaaClick(int index) {
     OpenPictureDialog2->fileName = file;
     OpenPictureDialog2->initialDir = QFileInfo(file).absolutePath();
     m_iconEdits[index]->setText(file);
+    applyPathField(m_iconEdits[index], [this, index] { IconEditChange(index); });
 }
 
 void TForm3::IconEditChange(int index) {
@@ -250,9 +279,27 @@ void TForm3::TuneTestClick(int field) {
 }
 
 void TForm3::TuneFieldChange(int field) {
-    // A notation the player cannot play is not stored; its test button shows why.
+    // While the user types, only a text that plays at least one note is stored
+    // ("O" on the way to "O9C" would ring silently); an empty field is no tune.
     const QString text = m_tuneEdits[field]->text();
-    if (!sound::NotationProblem(text).isEmpty())
+    if (!text.trimmed().isEmpty() && !sound::TuneProblem(text).isEmpty())
         return;
     sound::storeNamedTune(sound::NamedTuneNames()[field], text);
+}
+
+void TForm3::TuneFieldLeft(int field) {
+    QLineEdit* edit = m_tuneEdits[field];
+    const QString text = edit->text();
+    if (text.trimmed().isEmpty() || sound::TuneProblem(text).isEmpty())
+        return;
+    // The field goes back to the tune still stored, the last playable one; a
+    // stored text that cannot play either gives way to the default tune.
+    const QString name = sound::NamedTuneNames()[field];
+    QString kept = sound::NamedTune(name);
+    if (!kept.isEmpty() && !sound::TuneProblem(kept).isEmpty())
+        kept = sound::DefaultNamedTune(name);
+    edit->setText(kept);
+    sound::storeNamedTune(name, kept);
+    const QString problem = sound::NotationProblem(text);
+    platform::dialogs().error(problem.isEmpty() ? QStringLiteral("Virhe nuotituksessa!") : problem);
 }

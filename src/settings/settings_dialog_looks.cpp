@@ -135,7 +135,7 @@ QWidget* TForm3::buildBackgroundsPage() {
     }
     outer->addStretch(1);
     connect(browse, &QPushButton::clicked, this, &TForm3::SelaaClick);
-    connect(TaustaFileEdit, &QLineEdit::textChanged, this, &TForm3::TaustaFileEditChange);
+    connectPathField(TaustaFileEdit, [this] { TaustaFileEditChange(); });
     return page;
 }
 
@@ -215,7 +215,7 @@ QWidget* TForm3::buildIconsPage() {
         m_iconEdits << edit;
         m_iconPreviews << preview;
         connect(browse, &QPushButton::clicked, this, [this, i] { IconSelaaClick(i); });
-        connect(edit, &QLineEdit::textChanged, this, [this, i] { IconEditChange(i); });
+        connectPathField(edit, [this, i] { IconEditChange(i); });
     }
     outer->addStretch(1);
     return page;
@@ -274,6 +274,7 @@ QWidget* TForm3::buildTunesPage() {
         row->addStretch(1);
         static_cast<QBoxLayout*>(box->layout())->addLayout(row);
         connect(edit, &QLineEdit::textChanged, this, [this, i] { TuneFieldChange(i); });
+        connect(edit, &QLineEdit::editingFinished, this, [this, i] { TuneFieldLeft(i); });
     }
     outer->addStretch(1);
     return page;

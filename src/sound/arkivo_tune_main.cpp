@@ -2,8 +2,8 @@
 //
 // Plays a notation text through the program's own player and the tone route
 // of ARKIVO_TONE, or with --wav renders it to a 16-bit mono 44.1 kHz WAV file
-// instead, without waiting for the tune's length. A bad notation prints the
-// player's error text and exits with status 1.
+// instead, without waiting for the tune's length. A bad notation, or one
+// without a note, prints the player's error text and exits with status 1.
 
 #include "platform/clock.h"
 #include "platform/services.h"
@@ -71,9 +71,16 @@ int main(int argc, char** argv) {
     }
     services.tone = route.get();
 
-    // Blanks are ignored by the notation, so separate words make one tune.
+    // Blanks are ignored by the notation, so separate words make one tune. A
+    // text that cannot play, or plays no note at all, is refused before a
+    // sound or a rest.
     arkivo::sound::NotationPlayer player;
-    if (const arkivo::sound::SoundResult played = player.play(notation.join(QLatin1Char(' '))); !played.ok) {
+    const QString tune = notation.join(QLatin1Char(' '));
+    if (const QString problem = player.tuneProblem(tune); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
+        return 1;
+    }
+    if (const arkivo::sound::SoundResult played = player.play(tune); !played.ok) {
         std::fprintf(stderr, "%s\n", played.error.toUtf8().constData());
         return 1;
     }

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "platform/tone_output.h"
+#include "platform/wait_painter.h"
 
 #include <QString>
 
@@ -36,6 +37,9 @@ SoundResult PlayTone(quint16 frequency, qint32 msecs) {
         return SoundResult::failed(
             QStringLiteral("Älä sävellä näin korkeita ääniä! Vaihda nuottia Äänieditorista.     Hz > 20000"));
 
+    // A window shown just before a tune is painted before it sounds; a route
+    // that blocks for the tone's length then holds a painted window.
+    platform::PaintPending();
     if (nt) {
         platform::tone().playTone(frequency, msecs);
         return {};

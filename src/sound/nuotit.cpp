@@ -58,11 +58,13 @@ void rest(int ms) {
 class SilentTone final : public platform::ToneOutput {
 public:
     bool isNTFamily() const override { return true; }
-    void playTone(quint16, qint32) override {}
+    void playTone(quint16, qint32) override { ++tones; }
     void silence(qint32) override {}
     void speakerOn(quint16) override {}
     void speakerOff() override {}
     void stopTone() override {}
+
+    int tones = 0;
 };
 
 NotationPlayer* g_installed = nullptr;
@@ -173,7 +175,7 @@ SoundResult NotationPlayer::play(const QString& notation) {
     return {};
 }
 
-QString NotationPlayer::problem(const QString& notation) {
+QString NotationPlayer::dryRun(const QString& notation, int* notes) {
     platform::ToneOutput* real = platform::services().tone;
     SilentTone silent;
     const PlayerState saved = m_state;
@@ -181,7 +183,21 @@ QString NotationPlayer::problem(const QString& notation) {
     const SoundResult result = play(notation);
     platform::services().tone = real;
     m_state = saved;
+    *notes = silent.tones;
     return result.ok ? QString() : result.error;
+}
+
+QString NotationPlayer::problem(const QString& notation) {
+    int notes = 0;
+    return dryRun(notation, &notes);
+}
+
+QString NotationPlayer::tuneProblem(const QString& notation) {
+    int notes = 0;
+    const QString error = dryRun(notation, &notes);
+    if (!error.isEmpty())
+        return error;
+    return notes == 0 ? kNoNoteProblem : QString();
 }
 
 NotationPlayer& notationPlayer() {
@@ -203,6 +219,10 @@ SoundResult PlayNotation(const QString& notation) {
 
 QString NotationProblem(const QString& notation) {
     return notationPlayer().problem(notation);
+}
+
+QString TuneProblem(const QString& notation) {
+    return notationPlayer().tuneProblem(notation);
 }
 
 void PlayNotationReported(const QString& notation) {

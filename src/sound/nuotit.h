@@ -29,9 +29,13 @@ public:
     // The message for a notation that cannot play, empty when it plays. A dry
     // run: no sound, no time, the state as it was.
     QString problem(const QString& notation);
+    // As problem(), and a text that plays without error but sounds no note
+    // ("O", "T4", blanks) is a problem too: kNoNoteProblem. A dry run.
+    QString tuneProblem(const QString& notation);
     const PlayerState& state() const { return m_state; }
 
 private:
+    QString dryRun(const QString& notation, int* notes);
     bool setLength(int n);
     SoundResult playNote(const QString& text, qsizetype& pos);
 
@@ -53,9 +57,13 @@ private:
     NotationPlayer* m_previous;
 };
 
-// The installed player's play and dry run.
+// What tuneProblem() gives for a text without a single note.
+inline const QString kNoNoteProblem = QStringLiteral("Nuotituksessa ei ole yhtään nuottia (A-G).");
+
+// The installed player's play and dry runs.
 SoundResult PlayNotation(const QString& notation);
 QString NotationProblem(const QString& notation);
+QString TuneProblem(const QString& notation);
 // Plays and, on an error, shows it in the standard error box (through Dialogs).
 void PlayNotationReported(const QString& notation);
 

@@ -108,12 +108,19 @@ TEST_F(StickyNoteTest, SecondNoteAsksBeforeOpeningOverChangedText) {
         EXPECT_TRUE(services.dialogs.log.join('\n').contains(QStringLiteral("Tiedosto muuttunut. Tallennetaanko?")));
     }
     {
-        SCOPED_TRACE("yes with a cancelled save still opens");
+        SCOPED_TRACE("yes with a cancelled save opens nothing, and the next open asks again");
         TMuistilappub note;
         edit(note, QStringLiteral("muokattu"));
+        services.dialogs.log.clear();
         services.dialogs.answers = {Answer::Yes};
-        services.dialogs.fileNames = {QString(), file}; // save cancelled, then the open
+        services.dialogs.fileNames = {QString(), file}; // the save dialog cancelled
         note.OpenClick();
+        EXPECT_EQ(text(note), QStringLiteral("muokattu"));
+        EXPECT_TRUE(note.editor()->document()->isModified());
+        EXPECT_EQ(services.dialogs.fileNames.size(), 1u) << "no open dialog after the cancelled save";
+        services.dialogs.answers = {Answer::No};
+        note.OpenClick();
+        EXPECT_EQ(services.dialogs.log.join('\n').count(QStringLiteral("Tallennetaanko")), 2);
         EXPECT_EQ(text(note), QStringLiteral("uusi"));
     }
     {
@@ -214,11 +221,17 @@ TEST_F(StickyNoteTest, SaveWritesRichTextWhateverTheExtension) {
     EXPECT_TRUE(html.contains(QStringLiteral("&euro; 3,50"))) << html.toStdString();
 }
 
-TEST_F(StickyNoteTest, SaveCancelledStillClearsTheModifiedFlag) {
-    TMuistilappua note;
+// A cancelled save leaves the text unsaved, so note 2 still asks before an open replaces it.
+TEST_F(StickyNoteTest, SaveCancelledKeepsTheModifiedFlag) {
+    const QString file = files.make("uusi.txt", "uusi");
+    TMuistilappub note;
     edit(note, QStringLiteral("x"));
-    note.SaveClick();
-    EXPECT_FALSE(note.editor()->document()->isModified());
+    EXPECT_FALSE(note.SaveClick());
+    EXPECT_TRUE(note.editor()->document()->isModified());
+    services.dialogs.answers = {Answer::Cancel};
+    services.dialogs.fileNames = {file};
+    note.OpenClick();
+    EXPECT_EQ(text(note), QStringLiteral("x"));
 }
 
 TEST_F(StickyNoteTest, NoteTextIsBackAfterARestart) {

@@ -117,9 +117,18 @@ TEST_F(PanelTest, LabelsFitInTheArialCompatibleFont) {
     ASSERT_TRUE(clock && week && calculators);
     EXPECT_EQ(QFontInfo(clock->labelFont()).family(), QStringLiteral("Liberation Sans"));
 
-    // A long date of the clock's format, and the week text at its widest.
-    const QString longest = QStringLiteral("1.12.2026  20:00:00");
-    EXPECT_LE(QFontMetrics(clock->labelFont()).horizontalAdvance(longest), clock->width()) << clock->width();
+    // The clock's widest texts (two-digit days and months, every digit) lie
+    // within the label with a pixel for the shadow on either side.
+    for (const char* digit : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
+        const QString d = QString::fromLatin1(digit);
+        clock->setCaption(d.repeated(2) + u'.' + d.repeated(2) + u'.' + d.repeated(4) + QStringLiteral("  ") +
+                          d.repeated(2) + u':' + d.repeated(2) + u':' + d.repeated(2));
+        const QRectF text = clock->textRect();
+        EXPECT_GE(text.left(), 1.0) << digit;
+        EXPECT_LE(text.right(), clock->width() - 1.0) << digit << " " << text.right();
+    }
+    clock->setCaption(QStringLiteral("12.12.2026  19:29:26"));
+    EXPECT_LE(clock->textRect().right(), clock->width() - 1.0);
     week->setCaption(QStringLiteral("Viikko 50"));
     EXPECT_LE(week->geometry().right(), calculators->geometry().left()) << week->width();
 }

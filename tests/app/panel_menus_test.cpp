@@ -86,6 +86,32 @@ TEST_F(PanelTest, MenuShortCutsStartTheirToolsWithTheMenusClosed) {
     EXPECT_TRUE(services.dialogs.log.last().contains(QStringLiteral("punaista käsi-ikonia")));
 }
 
+// With nothing installed to start, the item says what is missing instead of doing nothing.
+TEST_F(PanelTest, AToolWithNothingToStartSaysWhatIsMissing) {
+    TForm1& panel = makePanel();
+    services.shell.result = false;
+    struct Case {
+        Qt::KeyboardModifiers mods;
+        int key;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {Qt::ShiftModifier, Qt::Key_F7, "Internet-selainta"},
+        {Qt::ShiftModifier, Qt::Key_F6, "sähköpostiohjelmaa"},
+        {Qt::ShiftModifier, Qt::Key_F5, "tekstieditoria"},
+        {Qt::ShiftModifier, Qt::Key_F1, "musiikkisoitinta"},
+    };
+    for (const Case& c : cases) {
+        services.dialogs.log.clear();
+        QTest::keyClick(&panel, Qt::Key(c.key), c.mods);
+        ASSERT_EQ(services.dialogs.log.size(), 1) << c.missing;
+        EXPECT_TRUE(services.dialogs.log.last().contains(QString::fromUtf8(c.missing)))
+            << services.dialogs.log.last().toStdString();
+        EXPECT_TRUE(services.dialogs.log.last().contains(QStringLiteral("koneesta ei löytynyt")));
+    }
+    EXPECT_EQ(services.shell.opened.last(), QStringLiteral("mailto:vastaanottaja"));
+}
+
 TEST_F(PanelTest, AltKeysOpenTheirMenus) {
     TForm1& panel = makePanel();
     panel.show();

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -52,6 +53,11 @@ protected:
     QCheckBox* box(const char* name) { return dialog->findChild<QCheckBox*>(QString::fromLatin1(name)); }
     QLineEdit* edit(const char* name) { return dialog->findChild<QLineEdit*>(QString::fromLatin1(name)); }
     QPushButton* button(const char* name) { return dialog->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    // A path typed or pasted into a field and taken with Enter.
+    void enter(const char* name, const QString& text) {
+        edit(name)->setText(text);
+        QTest::keyClick(edit(name), Qt::Key_Return);
+    }
     bool itemVisible(const char* name) { return panel->mark(QString::fromLatin1(name))->isVisible(); }
 
     std::unique_ptr<TForm3> dialog;
@@ -149,14 +155,40 @@ TEST_F(SettingsTest, StartWithTheSessionWritesChangesAndRemovesTheAutostartEntry
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains(QCoreApplication::applicationFilePath()));
     f.close();
-    // A changed path is written again; switching off keeps the entry until the run ends.
+    // A changed path is written again; switching off removes the entry at
+    // once (an entry with an empty "Exec=" would outlive a crash).
     panel->setStartEntry(QStringLiteral("/opt/arkivo/bin/arkivo"));
     EXPECT_EQ(services.registry.readString(kRunKey, QStringLiteral("EditReg_Text")),
               QStringLiteral("/opt/arkivo/bin/arkivo"));
     radio("AutomaticEi")->click();
+    EXPECT_FALSE(QFile::exists(entry));
+    EXPECT_EQ(services.registry.readString(kRunKey, QStringLiteral("EditReg_Text")), QString());
     dialog.reset();
     panel.reset();
     EXPECT_FALSE(QFile::exists(entry));
+}
+
+// The panel on top never covers the settings dialog opened over its middle.
+TEST_F(SettingsTest, ThePanelOnTopKeepsTheSettingsDialogAboveIt) {
+    makeBoth();
+    app::ToolWindows tools = panel->tools();
+    tools.settingsChoices = [d = dialog.get()] {
+        app::PanelChoices chosen;
+        chosen.stayOnTop = d->stayOnTopChosen();
+        return chosen;
+    };
+    panel->setTools(tools);
+    dialog->show();
+    radio("StayOnTop")->click();
+    panel->show();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(panel.get(), &activate);
+    EXPECT_TRUE(panel->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(dialog->isVisible());
+    radio("StayOnTopNo")->click();
+    QApplication::sendEvent(panel.get(), &activate);
+    EXPECT_FALSE(dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(SettingsTest, HourlyChimeChoices) {
@@ -206,6 +238,42 @@ TEST_F(SettingsTest, ATuneWithANotationErrorShowsThePlayersMessageAndIsNotStored
     EXPECT_EQ(services.registry.readString(sound::kNamedTunesKey, QStringLiteral("Kello")), QStringLiteral("O5C"));
 }
 
+// Typed key by key, a tune passes through texts that play no note ("O", "O9"):
+// none of them is stored; left with such a text, the field says so and goes
+// back to the tune still stored.
+TEST_F(SettingsTest, ATuneTypedKeyByKeyStoresOnlyPlayableTexts) {
+    makeBoth();
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+    QTest::keyClick(dialog.get(), Qt::Key_F8);
+    QLineEdit* field = edit("Edit4");
+    const QString kello = QStringLiteral("O4N4TTC2D4E6F8G10A12B14");
+    field->setFocus();
+    field->clear(); // an empty field is no tune
+    EXPECT_EQ(services.registry.readString(sound::kNamedTunesKey, QStringLiteral("Kello")), QString());
+    QTest::keyClicks(field, QStringLiteral("O5"));
+    EXPECT_EQ(services.registry.readString(sound::kNamedTunesKey, QStringLiteral("Kello")), QString());
+    QTest::keyClicks(field, QStringLiteral("C"));
+    EXPECT_EQ(services.registry.readString(sound::kNamedTunesKey, QStringLiteral("Kello")), QStringLiteral("O5C"));
+
+    field->setText(kello);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("O9"));
+    EXPECT_EQ(services.registry.readString(sound::kNamedTunesKey, QStringLiteral("Kello")), kello);
+    button("Testaa4")->setFocus(); // leaving the field
+    EXPECT_EQ(services.dialogs.messages().last(), QStringLiteral("Virhe nuotituksessa!"));
+    EXPECT_EQ(field->text(), kello);
+    EXPECT_EQ(sound::NamedTune(QStringLiteral("Kello")), kello);
+
+    field->setFocus();
+    field->setText(QStringLiteral("T4 N8")); // plays, but no note
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(services.dialogs.messages().size(), 2);
+    EXPECT_EQ(field->text(), kello);
+    restart();
+    EXPECT_EQ(edit("Edit4")->text(), kello);
+}
+
 TEST_F(SettingsTest, OwnBackgroundPicturesAndTheirFallbacks) {
     QTemporaryDir dir;
     const QString picture = dir.filePath(QStringLiteral("oma.png"));
@@ -223,11 +291,17 @@ TEST_F(SettingsTest, OwnBackgroundPicturesAndTheirFallbacks) {
 
     services.dialogs.fileNames.push_back(dir.filePath(QStringLiteral("puuttuu.gif")));
     button("SelaaTausta")->click();
+    // The browse dialog offers every picture the panel shows first, then gif and bmp.
+    const QString filter = services.dialogs.log.last().section(QStringLiteral(" | "), 1);
+    EXPECT_TRUE(filter.startsWith(QStringLiteral("Kaikki kuvat ("))) << filter.toStdString();
+    for (const char* pattern : {"*.png", "*.jpg", "*.jpeg", "*.gif", "*.bmp"})
+        EXPECT_TRUE(filter.section(QStringLiteral(";;"), 0, 0).contains(QLatin1String(pattern))) << pattern;
+    EXPECT_TRUE(filter.endsWith(QStringLiteral(";;gif-tiedosto (*.gif);;bmp-tiedosto (*.bmp)")));
     EXPECT_EQ(edit("TaustaFileEdit")->text(), dir.filePath(QStringLiteral("puuttuu.gif"))); // kept as typed
     EXPECT_TRUE(gold->isShownFlag());
     EXPECT_FALSE(own->isShownFlag());
 
-    edit("TaustaFileEdit")->setText(picture);
+    enter("TaustaFileEdit", picture);
     EXPECT_TRUE(own->isShownFlag());
     EXPECT_FALSE(gold->isShownFlag());
     EXPECT_EQ(panel->backgroundPicture().toImage().pixelColor(0, 0), QColor(Qt::red));
@@ -246,14 +320,50 @@ TEST_F(SettingsTest, GlyphPathsLoadOrKeepTheOldGlyph) {
     ASSERT_TRUE(pixels.save(file, "BMP"));
     makeBoth();
     auto* note1 = panel->part<controls::SpeedButton>(QStringLiteral("Muistilappu1"));
-    edit("EditML1")->setText(file);
+    enter("EditML1", file);
     EXPECT_EQ(note1->glyph().toImage().pixelColor(0, 0), QColor(Qt::green));
     EXPECT_EQ(panel->part<QLineEdit>(QStringLiteral("Edit1"))->text(), file);
 
-    edit("EditML1")->clear(); // an error, and the panel keeps its glyph and path
+    enter("EditML1", QString()); // an error, and the panel keeps its glyph and path
     EXPECT_TRUE(services.dialogs.log.last().startsWith(QStringLiteral("error:")));
     EXPECT_EQ(note1->glyph().toImage().pixelColor(0, 0), QColor(Qt::green));
     EXPECT_EQ(panel->part<QLineEdit>(QStringLiteral("Edit1"))->text(), file);
+}
+
+// Typing a path key by key loads nothing until Enter or leaving the field:
+// no error box at the first "/", no beep at every key.
+TEST_F(SettingsTest, PathsTypedKeyByKeyAreTakenOnEnterOrLeaving) {
+    QTemporaryDir dir;
+    const QString glyph = dir.filePath(QStringLiteral("ml1.bmp"));
+    QPixmap pixels(16, 16);
+    pixels.fill(Qt::green);
+    ASSERT_TRUE(pixels.save(glyph, "BMP"));
+    const QString picture = dir.filePath(QStringLiteral("oma.png"));
+    pixels.fill(Qt::red);
+    ASSERT_TRUE(pixels.save(picture));
+    makeBoth();
+    dialog->show();
+    QApplication::setActiveWindow(dialog.get());
+
+    QTest::keyClick(dialog.get(), Qt::Key_F7);
+    edit("EditML1")->setFocus();
+    QTest::keyClicks(edit("EditML1"), glyph);
+    EXPECT_EQ(services.dialogs.log, QStringList());
+    QTest::keyClick(edit("EditML1"), Qt::Key_Return);
+    EXPECT_EQ(services.dialogs.log, QStringList());
+    EXPECT_EQ(panel->part<controls::SpeedButton>(QStringLiteral("Muistilappu1"))->glyph().toImage().pixelColor(0, 0),
+              QColor(Qt::green));
+
+    QTest::keyClick(dialog.get(), Qt::Key_F5);
+    edit("TaustaFileEdit")->setEnabled(true);
+    edit("TaustaFileEdit")->setFocus();
+    QTest::keyClicks(edit("TaustaFileEdit"), picture);
+    EXPECT_EQ(services.tone.tones(), (std::vector<std::pair<int, int>>{})); // no beeps
+    EXPECT_FALSE(panel->part<controls::ImageBox>(QStringLiteral("Image2"))->isShownFlag());
+    radio("Puu")->setFocus(); // leaving the field takes the path
+    EXPECT_TRUE(panel->part<controls::ImageBox>(QStringLiteral("Image2"))->isShownFlag());
+    EXPECT_EQ(panel->backgroundPicture().toImage().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(services.tone.tones(), (std::vector<std::pair<int, int>>{}));
 }
 
 TEST_F(SettingsTest, ColoursAndFontsReachThePanelLabels) {
@@ -290,6 +400,30 @@ TEST_F(SettingsTest, ColoursAndFontsReachThePanelLabels) {
     EXPECT_EQ(clock.family(), QStringLiteral("Arial"));
     EXPECT_EQ(clock.pixelSize(), 15);
     EXPECT_TRUE(clock.bold());
+}
+
+// No family named Arial is installed here, only its metric twin: the dialog
+// starts on the twin in bold, and OK without a change keeps the label's Arial bold.
+TEST_F(SettingsTest, TheFontDialogStartsOnTheLabelsFontAndKeepsItsWindowsName) {
+    if (QFontDatabase::hasFamily(QStringLiteral("Arial")) ||
+        !QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+        GTEST_SKIP() << "needs Liberation Sans without Arial";
+    makeBoth();
+    button("PalautaFontit")->click();
+    auto* name = panel->part<controls::ShadowLabel>(QStringLiteral("ProLabel1"));
+    services.dialogs.fonts.push_back(QFont(test::ScriptedDialogs::kUnchangedFont));
+    dialog->FontClick(0);
+    ASSERT_EQ(services.dialogs.fontsShown.size(), 1u);
+    EXPECT_EQ(services.dialogs.fontsShown[0].family(), QStringLiteral("Liberation Sans"));
+    EXPECT_TRUE(services.dialogs.fontsShown[0].bold());
+    EXPECT_EQ(name->labelFont().family(), QStringLiteral("Arial"));
+    EXPECT_TRUE(name->labelFont().bold());
+
+    QFont serif(QStringLiteral("Liberation Serif"));
+    serif.setPixelSize(18);
+    services.dialogs.fonts.push_back(serif);
+    dialog->FontClick(0);
+    EXPECT_EQ(name->labelFont().family(), QStringLiteral("Times New Roman"));
 }
 
 TEST_F(SettingsTest, FunctionKeysOpenPagesAndTheirHelp) {

@@ -251,6 +251,13 @@ TEST_F(RegistryFile, RunKeyIsTheAutostartEntry) {
     EXPECT_TRUE(store.deleteValue(kRun, QStringLiteral("EditReg_Text")));
     EXPECT_FALSE(QFile::exists(entry));
     EXPECT_FALSE(store.value(kRun, QStringLiteral("EditReg_Text")).has_value());
+
+    // An empty text is no program: no entry with an empty "Exec=" is left.
+    store.setValue(kRun, QStringLiteral("EditReg_Text"), QStringLiteral("/opt/arkivo/bin/arkivo"));
+    store.setValue(kRun, QStringLiteral("EditReg_Text"), QStringLiteral(" "));
+    EXPECT_FALSE(QFile::exists(entry));
+    store.setValue(kRun, QStringLiteral("EditReg_Text"), QString());
+    EXPECT_FALSE(QFile::exists(entry));
 }
 
 } // namespace

@@ -127,6 +127,34 @@ TEST_F(FakeDesktop, WindowsToolsResolveToInstalledDesktopEntries) {
     EXPECT_TRUE(platform::DesktopShell(desktop).openTool(QStringLiteral("pbrush.exe")));
 }
 
+// A terminal program chosen as the default (vim for text) runs in a terminal,
+// as the desktop starts it; without a terminal it does not resolve.
+TEST_F(FakeDesktop, TerminalProgramsRunInATerminal) {
+    program("vim");
+    entry("vim", "vim %F", "Terminal=true\n");
+    write(dir.filePath(QStringLiteral("mimeapps.list")), "[Default Applications]\ntext/plain=vim.desktop\n");
+    EXPECT_FALSE(tools().resolve(QStringLiteral("notepad.exe")));
+
+    program("x-terminal-emulator");
+    const auto launch = tools().resolve(QStringLiteral("regedit.exe"), QStringLiteral("/koti/Arkivo.reg"));
+    ASSERT_TRUE(launch);
+    EXPECT_EQ(launch->program, bin("x-terminal-emulator"));
+    EXPECT_EQ(launch->arguments, (QStringList{QStringLiteral("-e"), bin("vim"), QStringLiteral("/koti/Arkivo.reg")}));
+}
+
+// The mail item's address reaches the mail program, also one whose entry takes no %u.
+TEST_F(FakeDesktop, MailGetsItsAddress) {
+    program("mailer");
+    entry("mailer", "mailer --compose");
+    write(dir.filePath(QStringLiteral("mimeapps.list")),
+          "[Default Applications]\nx-scheme-handler/mailto=mailer.desktop\n");
+    const auto launch = tools().resolveUrl(QStringLiteral("mailto:vastaanottaja"));
+    ASSERT_TRUE(launch);
+    EXPECT_EQ(launch->arguments, (QStringList{QStringLiteral("--compose"), QStringLiteral("mailto:vastaanottaja")}));
+    EXPECT_TRUE(
+        platform::DesktopTools::missingText(QStringLiteral("http://")).contains(QStringLiteral("Internet-selainta")));
+}
+
 TEST(DesktopEntryExec, FieldCodesAndQuoting) {
     using platform::execArguments;
     EXPECT_EQ(execArguments(QStringLiteral("gedit %U"), QString()), QStringList{QStringLiteral("gedit")});

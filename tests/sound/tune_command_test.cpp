@@ -43,4 +43,16 @@ TEST(TuneCommandTest, BadNotationPrintsTheErrorAndFails) {
     EXPECT_FALSE(QFile::exists(path)); // nothing half-rendered is left behind
 }
 
+// A text that plays without an error but sounds no note is no tune either.
+TEST(TuneCommandTest, ATextWithoutANoteFails) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.wav");
+    for (const QStringList& args : {QStringList{"O"}, QStringList{"--wav", path, "T4", "N8"}, QStringList{" "}}) {
+        const TuneRun r = tune(args);
+        EXPECT_EQ(r.exitCode, 1) << args.join(' ').toStdString();
+        EXPECT_EQ(QString::fromUtf8(r.output), QStringLiteral("Nuotituksessa ei ole yhtään nuottia (A-G).\n"));
+    }
+    EXPECT_FALSE(QFile::exists(path));
+}
+
 } // namespace

@@ -43,11 +43,14 @@ std::optional<QColor> ScriptedDialogs::chooseColor(const QColor&) {
     return c;
 }
 
-std::optional<QFont> ScriptedDialogs::chooseFont(const QFont&) {
+std::optional<QFont> ScriptedDialogs::chooseFont(const QFont& initial) {
     log << QStringLiteral("font");
+    fontsShown.push_back(initial);
     if (fonts.empty())
         return std::nullopt;
     auto f = fonts.front();
+    if (f && f->family() == kUnchangedFont)
+        f = initial;
     fonts.pop_front();
     return f;
 }

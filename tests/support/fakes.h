@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 namespace arkivo::test {
 
@@ -34,7 +35,9 @@ public:
 
     std::deque<Answer> answers;
     std::deque<std::optional<QColor>> colors;
-    std::deque<std::optional<QFont>> fonts;
+    std::deque<std::optional<QFont>> fonts; // a font of the family kUnchangedFont: OK on the font shown
+    std::vector<QFont> fontsShown;          // the font each font dialog started on
+    static inline const QString kUnchangedFont = QStringLiteral("<unchanged>");
     std::deque<QString> fileNames; // open, save and folder answers, in order
     QStringList dirs;              // the starting folder or file each of them was given
     std::deque<std::optional<QString>> inputs;

@@ -1,0 +1,78 @@
+// The alarm's and the reminder's pop-up is painted before the tune holds the
+// program, on a tone device that blocks for each tone as the sound card does.
+
+#include "calendar/reminder.h"
+#include "calendar_fixture.h"
+#include "controls/state_controls.h"
+#include "controls/timer.h"
+#include "platform/clock.h"
+#include "platform/event_wait_painter.h"
+#include "platform/tone_output.h"
+#include "sound/nuotit.h"
+
+#include <QEvent>
+#include <QPushButton>
+
+using namespace arkivo;
+using namespace arkivo::test;
+
+namespace {
+
+// Holds the program for each tone's length; notes, as each tone starts,
+// whether the watched window has been painted.
+class BlockingTone final : public platform::ToneOutput, public QObject {
+public:
+    bool isNTFamily() const override { return true; }
+    void playTone(quint16, qint32 ms) override {
+        paintedAtTone.push_back(paints > 0);
+        platform::clock().sleep(ms);
+    }
+    void silence(qint32 ms) override { platform::clock().sleep(ms); }
+    void speakerOn(quint16) override {}
+    void speakerOff() override {}
+    void stopTone() override {}
+
+    std::vector<bool> paintedAtTone;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+class TunePaintTest : public CalendarTest {
+protected:
+    void SetUp() override {
+        platform::services().tone = &tone;
+
+        sound::SetNamedTune(QStringLiteral("Voice"), QStringLiteral("O4N1CDEFGAB")); // seven whole notes
+        calendar::setReminderControls(&Timer6, &flag);
+        create();
+        popup->installEventFilter(&tone);
+    }
+    void TearDown() override { calendar::setReminderControls(nullptr, nullptr); }
+
+    BlockingTone tone;
+    platform::EventWaitPainter painter;
+    platform::WaitPainterInstall install{painter};
+    controls::Timer Timer6{QStringLiteral("Timer6"), 60000, false};
+    controls::CheckBox flag{QStringLiteral("CheckMuistuttaja"), QStringLiteral("Muistutus")};
+};
+
+TEST_F(TunePaintTest, TheAlarmPopupIsPaintedBeforeItsTune) {
+    calendar::alarmFiring();
+    ASSERT_EQ(tone.paintedAtTone.size(), 7u);
+    EXPECT_TRUE(tone.paintedAtTone.front()) << "the pop-up was not painted when the tune began";
+    EXPECT_TRUE(popup->isVisible());
+}
+
+TEST_F(TunePaintTest, TheReminderPopupIsPaintedBeforeItsTune) {
+    calendar::reminderTick();
+    ASSERT_EQ(tone.paintedAtTone.size(), 7u);
+    EXPECT_TRUE(tone.paintedAtTone.front()) << "the pop-up was not painted when the tune began";
+}
+
+} // namespace
