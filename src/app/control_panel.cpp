@@ -226,7 +226,10 @@ void TForm1::openAbout() {
 }
 
 void TForm1::showSettings() {
-    bringToFront(m_tools.settings.get());
+    QWidget* dialog = m_tools.settings.get();
+    // Made now, it takes the panel's layer as a dialog made at start would have.
+    setStayOnTop(windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    bringToFront(dialog);
 }
 
 void TForm1::hidePanel() {
@@ -477,7 +480,7 @@ void setOnTopFlag(QWidget* widget, bool on) {
 // layer: a panel on top never hides it (its boxes follow it, Dialogs).
 void TForm1::setStayOnTop(bool on) {
     setOnTopFlag(this, on);
-    setOnTopFlag(m_tools.settings, on);
+    setOnTopFlag(m_tools.settings.made(), on);
 }
 
 void TForm1::loadGlyphs() {
