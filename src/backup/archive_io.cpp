@@ -146,6 +146,7 @@ bool InputFile::open(const QString& path) {
     close();
     const QByteArray native = QFile::encodeName(path);
     m_fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    m_missing = m_fd < 0 && (errno == ENOENT || errno == ENOTDIR);
     if (m_fd < 0)
         return false;
     struct stat st {};
@@ -153,6 +154,8 @@ bool InputFile::open(const QString& path) {
         close();
         return false;
     }
+    m_size = st.st_size;
+    m_modified = st.st_mtim.tv_sec;
     m_buffer.resize(kBufferSize);
     m_pos = m_end = 0;
     return true;

@@ -57,6 +57,12 @@ public:
     bool open(const QString& path);
     void close();
     bool isOpen() const { return m_fd >= 0; }
+    // Why open() failed: the file is not there (any more).
+    bool missing() const { return m_missing; }
+    // The open file's size and last-write time (seconds since the epoch), as
+    // open() found them.
+    qint64 size() const { return m_size; }
+    qint64 modified() const { return m_modified; }
     // False when the file ends before `size` bytes (or on a read error).
     bool read(char* data, qint64 size);
     bool readInt32(std::int32_t& value);
@@ -67,6 +73,9 @@ public:
 private:
     bool fill();
     int m_fd = -1;
+    bool m_missing = false;
+    qint64 m_size = 0;
+    qint64 m_modified = 0;
     std::vector<char> m_buffer;
     size_t m_pos = 0;
     size_t m_end = 0;

@@ -9,12 +9,14 @@
 #include "common/dos_datetime.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryFile>
 
 #include <deque>
 #include <limits>
+#include <sys/stat.h>
 
 namespace arkivo::backup {
 
@@ -47,7 +49,7 @@ public:
         : e(engine), m_archive(archive), m_workers(engine.m_threads) {
         m_jobs.resize(kChunksInFlight);
         for (auto& job : m_jobs) {
-            job = std::make_unique<ChunkJob>();
+            job = std::make_unique_for_overwrite<ChunkJob>(); // no need to clear 32 KiB of buffers
             m_free.push_back(job.get());
         }
     }
@@ -105,17 +107,17 @@ bool BackupWriter::produce() {
     if (!m_reading) {
         while (m_next < m_entries.size()) {
             const Entry& entry = m_entries[m_next++];
-            const QFileInfo info(entry.path);
-            if (!info.exists())
-                continue; // gone since the list was made
+            // One open and one fstat() a file: its size and date are those of the file opened.
             if (!m_source.open(entry.path)) {
+                if (m_source.missing())
+                    continue; // gone since the list was made
                 m_items.push_back({Item::Kind::Failed, &entry});
                 m_exhausted = true;
                 return true;
             }
             m_reading = &entry;
-            m_remaining = info.size();
-            m_items.push_back({Item::Kind::FileStart, &entry, toDosDateTime(info.lastModified())});
+            m_remaining = m_source.size();
+            m_items.push_back({Item::Kind::FileStart, &entry, toDosDateTime(m_source.modified())});
             return true;
         }
         m_exhausted = true;
@@ -161,13 +163,13 @@ bool BackupWriter::run(const QStringList& patterns) {
     const QStringList files = expandFilePatterns(patterns, m_archive);
     QByteArray idText;
     for (const QString& path : files) {
-        const QFileInfo info(path);
-        if (!info.exists())
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0)
             continue;
-        e.m_totalSize += info.size();
+        e.m_totalSize += st.st_size;
         if (e.m_saveFileId)
-            idText += encodeStoredText(path) + '\t' + QByteArray::number(toDosDateTime(info.lastModified())) + '=' +
-                      QByteArray::number(info.size()) + "\r\n";
+            idText += encodeStoredText(path) + '\t' + QByteArray::number(toDosDateTime(qint64(st.st_mtim.tv_sec))) +
+                      '=' + QByteArray::number(qint64(st.st_size)) + "\r\n";
     }
 
     QTemporaryFile idFile(QDir::tempPath() + QStringLiteral("/FIDXXXXXX"));

@@ -2,8 +2,12 @@
 
 #include <libdeflate.h>
 #include <zlib.h>
+#ifdef ARKIVO_HAVE_ISAL
+#include <isa-l/igzip_lib.h>
+#endif
 
 #include <algorithm>
+#include <vector>
 
 namespace arkivo::backup {
 
@@ -15,14 +19,31 @@ constexpr quint64 kWakeBatch = 16;
 constexpr size_t kHandOutBatch = 8;
 
 // The engine's levels are zlib's (0, 1, 6 or Z_DEFAULT_COMPRESSION, 9);
-// libdeflate's levels of the same numbers trade speed for size alike.
+// libdeflate's levels of the same numbers trade speed for size alike (on
+// prose they pack 16 KiB chunks a little smaller than zlib's do).
 int libdeflateLevel(int zlibLevel) {
     return zlibLevel == Z_DEFAULT_COMPRESSION ? 6 : std::clamp(zlibLevel, 0, 9);
 }
 
+#ifdef ARKIVO_HAVE_ISAL
+// Level 1 goes to ISA-L's level 1, which packs 16 KiB chunks of text a little
+// smaller than zlib's level 1 does, in about half libdeflate's time. ISA-L
+// stops at its level 3, short of zlib's level 6 in size, so the higher levels
+// stay with libdeflate; level 0 is stored as before.
+constexpr bool usesIsal(int zlibLevel) {
+    return zlibLevel == 1;
+}
+// Holds the tokens of a whole chunk, so that the bytes do not depend on it.
+constexpr size_t kIsalLevelBuffer = ISAL_DEF_LVL1_SMALL;
+#endif
+
 } // namespace
 
 struct ChunkCodec::State {
+#ifdef ARKIVO_HAVE_ISAL
+    std::vector<uint8_t> isalLevelBuffer;
+    isal_zstream isal{};
+#endif
     libdeflate_compressor* compressor = nullptr;
     int compressorLevel = 0;
     size_t room = 0; // the output area given to the compressor
@@ -51,6 +72,12 @@ void ChunkCodec::run(ChunkJob& job) {
 }
 
 void ChunkCodec::deflateChunk(ChunkJob& job) {
+#ifdef ARKIVO_HAVE_ISAL
+    if (usesIsal(job.level)) {
+        isalDeflateChunk(job);
+        return;
+    }
+#endif
     const int level = libdeflateLevel(job.level);
     if (m->compressor && m->compressorLevel != level) {
         libdeflate_free_compressor(m->compressor);
@@ -72,6 +99,39 @@ void ChunkCodec::deflateChunk(ChunkJob& job) {
         job.outSize = int(size);
     }
 }
+
+#ifdef ARKIVO_HAVE_ISAL
+// One call over the whole chunk: a zlib header, the deflate blocks and the
+// Adler-32. Its output area is the same for every chunk, so the stream is too.
+void ChunkCodec::isalDeflateChunk(ChunkJob& job) {
+    if (m->isalLevelBuffer.empty())
+        m->isalLevelBuffer.resize(kIsalLevelBuffer);
+    isal_zstream& s = m->isal;
+    isal_deflate_stateless_init(&s);
+    s.level = 1;
+    s.level_buf = m->isalLevelBuffer.data();
+    s.level_buf_size = uint32_t(m->isalLevelBuffer.size());
+    s.gzip_flag = IGZIP_ZLIB;
+    s.end_of_stream = 1;
+    s.flush = NO_FLUSH;
+    s.next_in = reinterpret_cast<uint8_t*>(job.in);
+    s.avail_in = uint32_t(job.inSize);
+    s.next_out = reinterpret_cast<uint8_t*>(job.out);
+    s.avail_out = uint32_t(sizeof(job.out));
+    const int rc = isal_deflate_stateless(&s);
+    // Too long for the block (incompressible bytes): the chunk is stored.
+    if (rc == STATELESS_OVERFLOW)
+        return;
+    if (rc != COMP_OK) {
+        job.failed = true;
+        return;
+    }
+    if (s.total_out <= uint32_t(kChunkSize)) {
+        job.fitted = true;
+        job.outSize = int(s.total_out);
+    }
+}
+#endif
 
 void ChunkCodec::inflateChunk(ChunkJob& job) {
     if (!m->decompressor)

@@ -12,9 +12,12 @@
 #include <vector>
 
 // Compresses and inflates chunks, each one its own zlib stream, on a few
-// worker threads. A chunk is a whole buffer, so libdeflate does the work in
-// one call; zlib gives the second opinion on a stream libdeflate refuses. The caller keeps the order: it submits jobs
-// in archive order and waits for them in the same order. It does not read or write any file.
+// worker threads. A chunk is a whole buffer, so each is done in one call:
+// level 1 by ISA-L where the build has it (else libdeflate), the other levels
+// and every inflation by libdeflate, the fastest inflater of the chunks of
+// either; zlib gives the second opinion on a stream libdeflate refuses. The
+// caller keeps the order: it submits jobs in archive order and waits for them
+// in the same order. It does not read or write any file.
 
 namespace arkivo::backup {
 
@@ -57,6 +60,7 @@ public:
 
 private:
     void deflateChunk(ChunkJob& job);
+    void isalDeflateChunk(ChunkJob& job);
     void inflateChunk(ChunkJob& job);
     bool zlibInflates(ChunkJob& job);
     struct State;

@@ -15,7 +15,7 @@ SegmentRead readFileIdSegment(InputFile& in, QByteArray& text, bool& cut) {
     if (!in.read(tag, 4) || memcmp(tag, kSegmentTag, 4) != 0)
         return SegmentRead::Damaged;
     ChunkCodec codec;
-    auto job = std::make_unique<ChunkJob>();
+    auto job = std::make_unique_for_overwrite<ChunkJob>();
     job->kind = ChunkJob::Kind::Inflate;
     for (;;) {
         std::int32_t b = 0;

@@ -47,7 +47,7 @@ public:
           m_listOnly(mode == Mode::List), m_workers(mode == Mode::List ? 1 : engine.m_threads) {
         m_jobs.resize(kChunksInFlight);
         for (auto& job : m_jobs) {
-            job = std::make_unique<ChunkJob>();
+            job = std::make_unique_for_overwrite<ChunkJob>();
             m_free.push_back(job.get());
         }
     }

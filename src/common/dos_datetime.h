@@ -9,6 +9,9 @@
 namespace arkivo {
 
 quint32 toDosDateTime(const QDateTime& dt);
+// The same for a moment in seconds since the epoch, in local time, without a
+// QDateTime: for a file's time as stat() gives it, once per file of a backup.
+quint32 toDosDateTime(qint64 secondsSinceEpoch);
 QDateTime fromDosDateTime(quint32 packed); // invalid for an impossible value
 
 } // namespace arkivo

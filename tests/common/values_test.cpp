@@ -34,6 +34,14 @@ TEST(DosDateTime, RoundTripTwoSecondStepsAndImpossibleValues) {
     EXPECT_FALSE(fromDosDateTime((quint32((2 << 5) | 30) << 16)).isValid());              // 30 February
 }
 
+// A file's time in seconds, as stat() gives it, packs as its local QDateTime does.
+TEST(DosDateTime, SecondsSinceTheEpochPackAsTheirLocalDateTime) {
+    for (const QDateTime& dt : {QDateTime(QDate(2026, 12, 11), QTime(13, 45, 31)),
+                                QDateTime(QDate(2024, 7, 1), QTime(0, 0, 1)), // summer time
+                                QDateTime(QDate(1975, 6, 1), QTime(12, 0)), QDateTime(QDate(2110, 1, 1), QTime(8, 0))})
+        EXPECT_EQ(toDosDateTime(dt.toSecsSinceEpoch()), toDosDateTime(dt)) << dt.toString(Qt::ISODate).toStdString();
+}
+
 TEST(Colours, StoredNumbersAndSystemColours) {
     EXPECT_EQ(colors::clNavy, 8388608);
     EXPECT_EQ(colors::toQColor(colors::clNavy), QColor(0, 0, 128));
