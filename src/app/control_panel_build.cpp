@@ -107,6 +107,8 @@ void TForm1::buildControls() {
     }
     ProBorder1 = new BevelFrame(QStringLiteral("ProBorder1"), 2, true, Panel2);
     ProBorder1->setGeometry(196, 4, 143, 20);
+    // The frame's two-pixel bevel covers the clock's first pixel and its last three.
+    ProClockLabel1->setTextMargins(1, 3);
     CDonbutton = flatButton(Panel2, QStringLiteral("CDonbutton"), QStringLiteral("&C"), {343, 4, 22, 20},
                             QStringLiteral("VASEN:CD-aseman luukun avaaminen ( Alt+C).  OIKEA:AV-valikko (Alt+V)."),
                             app::Glyph::CdOpen);

@@ -5,6 +5,7 @@
 #include "app/single_instance.h"
 #include "app/startup.h"
 #include "app/tool_windows.h"
+#include "backup/archive_io.h"
 #include "controls/caret_blink.h"
 #include "platform/cd_door.h"
 #include "platform/clock.h"
@@ -109,6 +110,9 @@ int main(int argc, char* argv[]) {
     if (!loaded.ok)
         platform::dialogs().message(loaded.error);
     platform::installRegistryFlushOnSignals(registry);
+    // A backup or restore under way leaves no temporary file behind; the
+    // settings are saved as above after that.
+    backup::installTemporaryFileCleanup();
 
     panel = app::createWindows();
     QObject::connect(panel, &TForm1::closed, &app, &QApplication::quit, Qt::QueuedConnection);

@@ -1,5 +1,7 @@
 #include "backup/archive_format.h"
 
+#include "backup/native_path.h"
+
 #include "common/windows_text.h"
 
 #include <QStringDecoder>
@@ -45,6 +47,21 @@ QByteArray encodeStoredText(const QString& text) {
 }
 
 QByteArray encodeStoredTitle(const QString& title) {
+    QByteArray page;
+    page.reserve(title.size());
+    for (const QChar c : title) {
+        const int b = fi::windowsByte(c.unicode());
+        if (b < 0) {
+            page.clear();
+            break;
+        }
+        page += char(b);
+    }
+    // Bytes of the page that also read as UTF-8 would be read that way.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString asUtf8 = utf8(page);
+    if (title.isEmpty() || (!page.isEmpty() && (utf8.hasError() || asUtf8 == title)))
+        return page.left(kMaxNameLength);
     QByteArray bytes = encodeStoredText(title);
     if (bytes.size() <= kMaxNameLength)
         return bytes;
@@ -68,6 +85,15 @@ QString decodeStoredText(const QByteArray& bytes) {
     if (!utf8.hasError())
         return text;
     return fi::decodeWindowsText(bytes);
+}
+
+QString decodeStoredName(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    const bool windowsForm = (bytes.size() >= 3 && bytes[1] == ':' && bytes[2] == '\\') || bytes.startsWith('\\');
+    return windowsForm ? fi::decodeWindowsText(bytes) : fromNativeName(bytes);
 }
 
 } // namespace arkivo::backup

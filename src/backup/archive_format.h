@@ -58,12 +58,18 @@ QString volumeName(const QString& firstVolume, int number);
 // taken for ("kopio.002" -> 2), else 0.
 int laterVolumeNumberOf(const QString& firstVolume);
 
-// Names are stored as UTF-8 here; archives made on Windows carry their ANSI
-// code page (Windows-1252), which is taken when the bytes are not valid UTF-8.
+// Stored text. The title is text for people: it is stored in Windows-1252,
+// the code page every reader of this layout expects, and only a title with a
+// character that page lacks is stored as UTF-8. A file name is stored as the
+// bytes the file system gave, whatever they are, and restored as the same
+// bytes. Reading, bytes that are valid UTF-8 are UTF-8; otherwise a title,
+// and a name in Windows form ("c:\..." or "\\server\..."), is
+// Windows-1252, and any other name keeps its bytes (native_path.h).
 QByteArray encodeStoredText(const QString& text);
 // The title as stored: cut at a character boundary to what a reader accepts.
 QByteArray encodeStoredTitle(const QString& title);
 QString decodeStoredText(const QByteArray& bytes);
+QString decodeStoredName(const QByteArray& bytes);
 
 inline void putInt32(char* out, std::int32_t v) {
     auto u = static_cast<std::uint32_t>(v);

@@ -1,12 +1,17 @@
 #include "backup/archive_io.h"
 
 #include "backup/archive_format.h"
+#include "backup/native_path.h"
 
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +30,83 @@ mode_t creationMode() {
     }();
     return mode;
 }
+
+// The temporary files of this process, for the signal handler: a fixed
+// table of plain strings that the handler can walk without locks or memory.
+constexpr int kTrackedFiles = 4096;
+std::atomic<char*> g_tracked[kTrackedFiles];
+
+void track(const QByteArray& path) {
+    char* copy = ::strdup(path.constData());
+    for (auto& slot : g_tracked) {
+        char* expected = nullptr;
+        if (slot.compare_exchange_strong(expected, copy))
+            return;
+    }
+    std::free(copy); // table full: a later run removes it if it stays
+}
+
+void untrack(const QByteArray& path) {
+    for (auto& slot : g_tracked) {
+        char* held = slot.load();
+        if (held && path == held && slot.compare_exchange_strong(held, nullptr)) {
+            std::free(held);
+            return;
+        }
+    }
+}
+
+struct sigaction g_previous[3];
+constexpr int kCleanedSignals[3] = {SIGINT, SIGTERM, SIGHUP};
+
+void onEndingSignal(int sig) {
+    const int saved = errno;
+    for (auto& slot : g_tracked)
+        if (char* held = slot.exchange(nullptr))
+            ::unlink(held); // the string is left to the ending process
+    for (int i = 0; i < 3; ++i) {
+        if (kCleanedSignals[i] != sig)
+            continue;
+        const struct sigaction& before = g_previous[i];
+        if (!(before.sa_flags & SA_SIGINFO) && before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) {
+            before.sa_handler(sig); // the program's own handler ends it its way
+        } else if (before.sa_handler != SIG_IGN) {
+            ::signal(sig, SIG_DFL);
+            ::raise(sig);
+        }
+    }
+    errno = saved;
+}
+
+// Which machine, which boot, which process: "HOST-BOOT-PID". A file whose
+// host matches and whose boot or process is gone belongs to a dead run.
+QByteArray hex8(const QByteArray& text) {
+    quint32 h = 2166136261u; // FNV-1a
+    for (const char c : text)
+        h = (h ^ uchar(c)) * 16777619u;
+    return QByteArray::number(h, 16).rightJustified(8, '0');
+}
+
+const QByteArray& hostToken() {
+    static const QByteArray token = [] {
+        char name[256] = {};
+        ::gethostname(name, sizeof name - 1);
+        return hex8(QByteArray(name));
+    }();
+    return token;
+}
+
+const QByteArray& bootToken() {
+    static const QByteArray token = [] {
+        QFile id(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+        return hex8(id.open(QIODevice::ReadOnly) ? id.readAll().trimmed() : QByteArray());
+    }();
+    return token;
+}
+
+constexpr char kTempMarker[] = ".arkivo-";
+// Keeps a temporary name within the 255 bytes a folder entry may have.
+constexpr int kMaxNameInTemp = 120;
 
 bool writeAll(int fd, const char* data, size_t size) {
     while (size > 0) {
@@ -45,13 +127,18 @@ bool writeAll(int fd, const char* data, size_t size) {
 bool OutputFile::create(const QString& target) {
     discard();
     m_target = target;
-    const QFileInfo info(target);
-    QByteArray templ = QFile::encodeName(info.absolutePath() + QLatin1String("/.") + info.fileName()) + ".XXXXXX";
-    const int fd = ::mkstemp(templ.data());
-    if (fd < 0)
+    m_errno = 0;
+    const QByteArray name = toNativeName(fileNameOf(target)).left(kMaxNameInTemp);
+    QByteArray templ = toNativeName(folderOfName(target)) + "/." + name + kTempMarker + hostToken() + '-' +
+                       bootToken() + '-' + QByteArray::number(qint64(::getpid())) + "-XXXXXX";
+    const int fd = ::mkostemp(templ.data(), O_CLOEXEC);
+    if (fd < 0) {
+        m_errno = errno;
         return false;
+    }
+    track(templ);
     struct stat existing {};
-    const QByteArray native = QFile::encodeName(target);
+    const QByteArray native = toNativeName(target);
     ::fchmod(fd, ::stat(native.constData(), &existing) == 0 ? (existing.st_mode & 07777) : creationMode());
     m_fd = fd;
     m_tempPath = templ;
@@ -67,8 +154,10 @@ bool OutputFile::write(const char* data, qint64 size) {
     if (m_buffer.size() + size_t(size) > kBufferSize && !flush())
         return false;
     if (size_t(size) >= kBufferSize) {
-        if (!writeAll(m_fd, data, size_t(size)))
+        if (!writeAll(m_fd, data, size_t(size))) {
+            m_errno = errno;
             return false;
+        }
         m_written += size;
         return true;
     }
@@ -87,8 +176,10 @@ bool OutputFile::flush() {
         return false;
     if (m_buffer.empty())
         return true;
-    if (!writeAll(m_fd, m_buffer.data(), m_buffer.size()))
+    if (!writeAll(m_fd, m_buffer.data(), m_buffer.size())) {
+        m_errno = errno;
         return false;
+    }
     m_written += qint64(m_buffer.size());
     m_buffer.clear();
     return true;
@@ -106,11 +197,17 @@ bool OutputFile::setModified(const QDateTime& when) {
     return ::futimens(m_fd, times) == 0;
 }
 
-bool OutputFile::finish() {
+bool OutputFile::finish(bool sync) {
     if (m_fd < 0)
         return !m_tempPath.isEmpty();
-    const bool flushed = flush();
+    bool flushed = flush();
+    if (flushed && sync && ::fsync(m_fd) != 0) {
+        m_errno = errno;
+        flushed = false;
+    }
     const bool closed = ::close(m_fd) == 0;
+    if (!closed && m_errno == 0)
+        m_errno = errno;
     m_fd = -1;
     std::vector<char>().swap(m_buffer); // a run may hold many finished volumes
     return flushed && closed;
@@ -120,14 +217,26 @@ bool OutputFile::commit() {
     const bool closed = finish();
     if (m_tempPath.isEmpty())
         return false;
-    const QByteArray native = QFile::encodeName(m_target);
+    const QByteArray native = toNativeName(m_target);
     if (!closed || ::rename(m_tempPath.constData(), native.constData()) != 0) {
-        ::unlink(m_tempPath.constData());
-        m_tempPath.clear();
+        if (closed)
+            m_errno = errno;
+        discard();
         return false;
     }
+    untrack(m_tempPath);
     m_tempPath.clear();
     return true;
+}
+
+void OutputFile::release() {
+    finish();
+    untrack(m_tempPath);
+    m_tempPath.clear();
+}
+
+QString OutputFile::reason() const {
+    return m_errno ? QString::fromLocal8Bit(std::strerror(m_errno)) : QString();
 }
 
 void OutputFile::discard() {
@@ -137,14 +246,66 @@ void OutputFile::discard() {
     }
     if (!m_tempPath.isEmpty()) {
         ::unlink(m_tempPath.constData());
+        untrack(m_tempPath);
         m_tempPath.clear();
     }
     m_buffer.clear();
 }
 
+void installTemporaryFileCleanup() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    for (int i = 0; i < 3; ++i) {
+        struct sigaction action {};
+        action.sa_handler = onEndingSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(kCleanedSignals[i], &action, &g_previous[i]);
+    }
+}
+
+void removeDeadLeftovers(const QString& folder, const QByteArray& prefix) {
+    const QByteArray native = toNativeName(folder);
+    DIR* dir = ::opendir(native.constData());
+    if (!dir)
+        return;
+    const QByteArray start = '.' + prefix;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(start))
+            continue;
+        // ".name.arkivo-HOST-BOOT-PID-XXXXXX"
+        const qsizetype marker = name.lastIndexOf(kTempMarker);
+        if (marker < 1)
+            continue;
+        const QList<QByteArray> parts = name.mid(marker + qsizetype(sizeof kTempMarker) - 1).split('-');
+        if (parts.size() != 4 || parts[0] != hostToken() || parts[3].size() != 6)
+            continue;
+        bool number = false;
+        const qint64 pid = parts[2].toLongLong(&number);
+        if (!number || pid <= 0)
+            continue;
+        const bool alive = parts[1] == bootToken() && (::kill(pid_t(pid), 0) == 0 || errno != ESRCH);
+        if (!alive)
+            ::unlink((native + '/' + name).constData());
+    }
+    ::closedir(dir);
+}
+
+bool syncFolder(const QString& folder) {
+    const int fd = ::open(toNativeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 bool InputFile::open(const QString& path) {
     close();
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = toNativeName(path);
     m_fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
     m_missing = m_fd < 0 && (errno == ENOENT || errno == ENOTDIR);
     if (m_fd < 0)
@@ -220,6 +381,18 @@ QByteArray InputFile::tail(int size) const {
         got += n;
     }
     return out;
+}
+
+qint64 InputFile::readSome(char* data, qint64 size) {
+    if (m_pos == m_end) {
+        errno = 0;
+        if (!fill())
+            return errno ? -1 : 0;
+    }
+    const size_t n = std::min(size_t(size), m_end - m_pos);
+    std::memcpy(data, m_buffer.data() + m_pos, n);
+    m_pos += n;
+    return qint64(n);
 }
 
 bool InputFile::skip(qint64 size) {

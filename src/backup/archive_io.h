@@ -11,6 +11,11 @@
 // a volume being read, and a restored file. Written files go to a temporary
 // name beside the target and take its name only when complete, so a stopped
 // or failed run never leaves a half-written file under the real name.
+//
+// A temporary name says whose it is: ".name.arkivo-HOST-BOOT-PID-XXXXXX".
+// The files of the running process are removed on SIGINT, SIGTERM and SIGHUP
+// (installTemporaryFileCleanup), and a later run removes those whose process
+// is gone (removeDeadLeftovers), after a kill -9, a crash or a power cut.
 
 namespace arkivo::backup {
 
@@ -31,10 +36,18 @@ public:
     bool flush();
     int handle() const { return m_fd; }
     bool setModified(const QDateTime& when);
-    // Flushes and closes the temporary file; commit() or discard() follows.
-    bool finish();
+    // Flushes and closes the temporary file, with `sync` also to the disk;
+    // commit() or discard() follows.
+    bool finish(bool sync = false);
     // Flushes, closes and renames the temporary file to the target.
     bool commit();
+    // The temporary file's path while there is one.
+    QByteArray temporaryPath() const { return m_tempPath; }
+    // Forgets the finished temporary file without removing it (it has been
+    // given a name of its own by the caller).
+    void release();
+    // The system's reason for the last failure ("No space left on device").
+    QString reason() const;
     // Closes and removes the temporary file (no-op when nothing is open).
     void discard();
     const QString& target() const { return m_target; }
@@ -45,7 +58,17 @@ private:
     QByteArray m_tempPath;
     std::vector<char> m_buffer;
     qint64 m_written = 0;
+    int m_errno = 0;
 };
+
+// Removes the temporary files this process holds open, then lets the signal
+// end the process as it would have. Called once by a program's main().
+void installTemporaryFileCleanup();
+// Removes, in `folder`, the temporary files of runs no longer alive on this
+// machine whose name begins with "." followed by `prefix` (any, when empty).
+void removeDeadLeftovers(const QString& folder, const QByteArray& prefix = QByteArray());
+// Writes the folder's entries (renames, removals) through to the disk.
+bool syncFolder(const QString& folder);
 
 class InputFile {
 public:
@@ -67,6 +90,8 @@ public:
     bool read(char* data, qint64 size);
     bool readInt32(std::int32_t& value);
     bool skip(qint64 size);
+    // Up to `size` bytes; 0 at the end, -1 on a read error.
+    qint64 readSome(char* data, qint64 size);
     // The file's last `size` bytes (fewer when it is shorter), leaving the read position alone.
     QByteArray tail(int size) const;
 

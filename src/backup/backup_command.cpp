@@ -1,13 +1,16 @@
 // arkivo-backup: the archive engine on the command line, for scripts and cron.
 
 #include "backup/archive_format.h"
+#include "backup/archive_io.h"
 #include "backup/backup_file.h"
 #include "backup/file_patterns.h"
+#include "backup/native_path.h"
 
 #include "common/dos_datetime.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -166,14 +169,18 @@ int create(TBackupFile& engine, const Options& o) {
     engine.setSaveFileID(o.fileIds);
 
     QStringList patterns;
+    QSet<QString> named; // files given by their own name
     int unmatched = 0;
     for (QString pattern : o.positional.mid(1)) {
-        if (QFileInfo(pattern).isDir())
+        const NativeInfo given = nativeInfo(pattern);
+        if (given.isFile)
+            named.insert(absoluteName(pattern));
+        if (given.isDir)
             pattern = QDir(pattern).filePath(QStringLiteral("*.* /s"));
         else if (o.recursive && !pattern.trimmed().endsWith(QLatin1String(" /s"), Qt::CaseInsensitive))
             pattern += QStringLiteral(" /s");
         if (expandFilePatterns({pattern}, archive).isEmpty()) {
-            say(stderr, QStringLiteral("arkivo-backup: nothing matches %1").arg(pattern));
+            say(stderr, QStringLiteral("arkivo-backup: nothing matches %1").arg(printableName(pattern)));
             ++unmatched;
             continue;
         }
@@ -182,21 +189,28 @@ int create(TBackupFile& engine, const Options& o) {
     // An empty archive must not take the place of a previous one.
     if (patterns.isEmpty())
         return 1;
-    if (!engine.Backup(patterns, archive))
+    const bool ok = engine.Backup(patterns, archive);
+    // Files gone before their turn are not in the archive: each is named.
+    bool namedLost = false;
+    for (const QString& path : engine.VanishedFiles()) {
+        say(stderr, QStringLiteral("arkivo-backup: %1: vanished before it could be stored; not in the archive")
+                        .arg(printableName(path)));
+        namedLost = namedLost || named.contains(path);
+    }
+    if (!ok)
         return 1;
     say(stdout, QStringLiteral("%1 files, %2 bytes, compression %3 %")
                     .arg(engine.ProcessedFiles())
                     .arg(engine.TotalSize())
                     .arg(engine.CompressionRate()));
-    return unmatched == 0 ? 0 : 1;
+    return unmatched == 0 && !namedLost ? 0 : 1;
 }
 
 int list(TBackupFile& engine, const Options& o) {
     if (o.positional.size() != 1)
         return usage(QStringLiteral("list needs one archive"));
-    QStringList ids;
     QString title;
-    engine.GetArchiveInfo(o.positional.first(), &ids, title);
+    engine.GetArchiveInfo(o.positional.first(), nullptr, title);
     if (engine.ErrorCode() != 0)
         return 1;
     say(stdout, QStringLiteral("Title: ") + title);
@@ -207,21 +221,29 @@ int list(TBackupFile& engine, const Options& o) {
         say(stdout, QStringLiteral("Total size: %1 bytes").arg(engine.TotalSize()));
     auto show = [](const QString& path, quint32 dosTime, const QString& size) {
         const QDateTime when = arkivo::fromDosDateTime(dosTime);
-        say(stdout,
-            path + QLatin1Char('\t') + when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char('\t') + size);
+        say(stdout, printableName(path) + QLatin1Char('\t') + when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+                        QLatin1Char('\t') + size);
     };
-    if (ids.isEmpty()) {
+    // The list is read a line at a time: every file of any backup, in the memory of one chunk.
+    const bool read = engine.ForEachFileId(o.positional.first(), [&](const QString& line) {
+        // path TAB packed date-time "=" size
+        const int tab = int(line.lastIndexOf(QLatin1Char('\t')));
+        const int eq = int(line.indexOf(QLatin1Char('='), tab + 1));
+        show(tab < 0 ? line : line.left(tab), line.mid(tab + 1, eq - tab - 1).toUInt(), line.mid(eq + 1));
+    });
+    if (!read)
+        return 1;
+    if (!engine.HasFileIds()) {
         // No list: the names and dates from the records themselves.
         return engine.ListFiles(o.positional.first(),
                                 [&](const QString& name, quint32 dosTime) { show(name, dosTime, QString()); })
                    ? 0
                    : 1;
     }
-    for (const QString& line : ids) {
-        // path TAB packed date-time "=" size
-        const int tab = line.indexOf(QLatin1Char('\t'));
-        const int eq = line.indexOf(QLatin1Char('='), tab + 1);
-        show(line.left(tab), line.mid(tab + 1, eq - tab - 1).toUInt(), line.mid(eq + 1));
+    const QString cut = fileIdCutText(engine.FileIdsRead());
+    if (!cut.isEmpty()) {
+        say(stderr, QStringLiteral("arkivo-backup: ") + cut);
+        return 1;
     }
     return 0;
 }
@@ -238,7 +260,12 @@ int extract(TBackupFile& engine, const Options& o, bool testOnly) {
         say(stdout, QStringLiteral("%1: %2 files intact").arg(archive).arg(engine.ProcessedFiles()));
         return 0;
     }
-    if (!engine.Restore(archive, o.to)) {
+    const bool restored = engine.Restore(archive, o.to);
+    // The error line names the first few; here is every one.
+    if (engine.FailedFiles().size() > 1)
+        for (const QString& name : engine.FailedFiles())
+            say(stderr, QStringLiteral("arkivo-backup: not restored: %1").arg(printableName(name)));
+    if (!restored) {
         if (engine.ErrorCode() == 0)
             say(stderr, QStringLiteral("arkivo-backup: %1: restore ended").arg(archive));
         return 1;
@@ -252,7 +279,7 @@ int extract(TBackupFile& engine, const Options& o, bool testOnly) {
 int main(int argc, char** argv) {
     QStringList args;
     for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
+        args << fromNativeName(argv[i]); // names are bytes: kept as they are
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
         std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? 2 : 0;
@@ -262,6 +289,7 @@ int main(int argc, char** argv) {
     if (!parse(args, o, problem))
         return usage(problem);
 
+    installTemporaryFileCleanup();
     TBackupFile engine;
     if (o.threads > 0)
         engine.setThreads(o.threads);

@@ -4,6 +4,7 @@
 
 #include "backup/archive_format.h"
 #include "backup/backup_prompts.h"
+#include "backup/native_path.h"
 
 #include "common/dos_datetime.h"
 #include "common/finnish_format.h"
@@ -31,6 +32,7 @@
 #include <QTabWidget>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cmath>
 
 using arkivo::platform::dialogs;
@@ -41,6 +43,10 @@ void TForm2::DialogPrompts::showError(const QString& text) {
 
 bool TForm2::DialogPrompts::askForDisk(const QString& text) {
     return dialogs().askOkCancel(text, QStringLiteral("Arkivo-viesti")) == arkivo::platform::Dialogs::Answer::Ok;
+}
+
+bool TForm2::DialogPrompts::askReplaceVolume(const QString& text) {
+    return dialogs().askYesNo(text) == arkivo::platform::Dialogs::Answer::Yes;
 }
 
 void TForm2::setRunning(bool running) {
@@ -116,6 +122,19 @@ void TForm2::Button2Click() {
             QStringLiteral("Varmuuskopio on tehty. Tiivistyksen määrä = %1 %").arg(Backupfile1.CompressionRate()));
     else
         dialogs().message(QStringLiteral("Varmuuskopiointi keskeytyi!"));
+    const QStringList& vanished = Backupfile1.VanishedFiles();
+    if (!vanished.isEmpty()) {
+        // Named, so that nobody takes the archive for holding them.
+        QStringList shown;
+        for (int i = 0; i < std::min<int>(10, int(vanished.size())); ++i)
+            shown << arkivo::backup::printableName(vanished[i]);
+        if (vanished.size() > 10)
+            shown << QStringLiteral("... (yhteensä %1)").arg(vanished.size());
+        dialogs().message(QStringLiteral("Nämä tiedostot hävisivät ennen kuin ne ehdittiin kopioida, eivätkä ne "
+                                         "ole varmuuskopiossa:\n") +
+                              shown.join(QLatin1Char('\n')),
+                          QStringLiteral("Arkivo-viesti"), arkivo::platform::Dialogs::Icon::Warning);
+    }
     browseTo(QFileInfo(archive).absolutePath());
 }
 
@@ -161,12 +180,24 @@ void TForm2::FileListBox1Click() {
     }
     QStringList lines;
     for (const QString& id : ids) {
-        const int tab = id.indexOf(QLatin1Char('\t'));
-        const int eq = id.indexOf(QLatin1Char('='));
+        // The date and size hold no tab: a tab in the name stays in the name.
+        const int tab = int(id.lastIndexOf(QLatin1Char('\t')));
+        const int eq = int(id.indexOf(QLatin1Char('='), tab + 1));
         const QString when = id.mid(tab + 1, eq - tab - 1);
         const QDateTime dt = arkivo::fromDosDateTime(when.toUInt());
-        lines << id.left(tab) + QStringLiteral(". Pvm. ") + arkivo::fi::shortDate(dt.date()) + QStringLiteral(", ") +
-                     id.mid(eq + 1) + QStringLiteral(" tavua");
+        lines << arkivo::backup::printableName(id.left(tab)) + QStringLiteral(". Pvm. ") +
+                     arkivo::fi::shortDate(dt.date()) + QStringLiteral(", ") + id.mid(eq + 1) +
+                     QStringLiteral(" tavua");
+    }
+    const arkivo::backup::FileIdScan scan = info.FileIdsRead();
+    if (scan.cut != arkivo::backup::FileIdCut::None) {
+        // Said plainly where the list ends and why.
+        const QString why = scan.cut == arkivo::backup::FileIdCut::MoreLinesThanFiles
+                                ? QStringLiteral("luettelossa on enemmän rivejä kuin paketissa tiedostoja")
+                            : scan.cut == arkivo::backup::FileIdCut::LongLine
+                                ? QStringLiteral("seuraava rivi on pidempi kuin yksikään tiedostonimi")
+                                : QStringLiteral("loput eivät mahdu muistiin näytettäviksi");
+        lines << QStringLiteral("--- Luettelo katkaistu %1 rivin jälkeen: %2 ---").arg(scan.lines).arg(why);
     }
     if (lines.isEmpty())
         lines << QStringLiteral("Tässä paketissa ei ole tiedostojen lisätietoja");

@@ -4,6 +4,7 @@
 #include "backup/archive_io.h"
 #include "backup/chunk_workers.h"
 #include "backup/file_id_list.h"
+#include "backup/native_path.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -141,21 +142,49 @@ bool TBackupFile::askForVolume(int number) {
 }
 
 void TBackupFile::GetArchiveInfo(const QString& archiveName, QStringList* fileIds, QString& title) {
+    // What is kept for showing is bounded; the list itself may be of any length.
+    constexpr qint64 kMaxShownText = 64 * 1024 * 1024;
+    qint64 kept = 0;
+    std::function<bool(const QString&)> each;
+    if (fileIds)
+        each = [&](const QString& line) {
+            kept += line.size() * 2 + 64;
+            if (kept > kMaxShownText)
+                return false;
+            fileIds->append(line);
+            return true;
+        };
+    readArchiveInfo(archiveName, title, each);
+}
+
+bool TBackupFile::ForEachFileId(const QString& archiveName, const std::function<void(const QString&)>& each) {
+    QString title;
+    return readArchiveInfo(archiveName, title, [&](const QString& line) {
+        each(line);
+        return true;
+    });
+}
+
+bool TBackupFile::readArchiveInfo(const QString& archiveName, QString& title,
+                                  const std::function<bool(const QString&)>& each) {
     title.clear();
     m_totalSize = 0;
     m_fileCount = 0;
     m_processedFiles = 0;
+    m_fileIdScan = {};
+    m_hasFileIds = false;
     clearError();
     InputFile in;
     if (!in.open(archiveName)) {
-        setError(errCannotReadArchive);
+        setError(errCannotReadArchive, printableName(archiveName));
         reportError();
-        return;
+        return false;
     }
     auto fail = [&] {
         title.clear();
-        setError(errInvalidArchive);
+        setError(errInvalidArchive, printableName(archiveName));
         reportError();
+        return false;
     };
     std::int32_t length = 0, total = 0, count = 0;
     if (!in.readInt32(length) || length < 0 || length > kMaxNameLength)
@@ -169,32 +198,31 @@ void TBackupFile::GetArchiveInfo(const QString& archiveName, QStringList* fileId
     if (!in.readInt32(length))
         return fail();
     if (length != int(qstrlen(kFileListName)))
-        return;
+        return true;
     QByteArray name(length, Qt::Uninitialized);
     if (!in.read(name.data(), length))
         return fail();
-    if (name != kFileListName || (!fileIds && total != kSaturatedTotal))
-        return;
-    QByteArray text;
-    bool cut = false;
+    if (name != kFileListName || (!each && total != kSaturatedTotal))
+        return true;
+    m_hasFileIds = true;
     if (!in.skip(4))
         return fail();
-    switch (readFileIdSegment(in, text, cut)) {
+    const auto line = [&](QByteArrayView bytes) { return !each || each(decodeStoredName(bytes.toByteArray())); };
+    switch (scanFileIdSegment(in, std::max<qint64>(count, 0), line, m_fileIdScan)) {
     case SegmentRead::Ok:
         break;
     case SegmentRead::Damaged:
         return fail();
     case SegmentRead::InflateFailed:
         title.clear();
-        setError(errCompression);
+        setError(errCompression, printableName(archiveName));
         reportError();
-        return;
+        return false;
     }
     // The header's total stops at 2 GiB; the list gives the real figure.
-    if (total == kSaturatedTotal && !cut)
-        m_totalSize = std::max<qint64>(total, fileIdTotalSize(text));
-    if (fileIds)
-        forEachFileIdLine(text, [&](QByteArrayView line) { fileIds->append(decodeStoredText(line.toByteArray())); });
+    if (total == kSaturatedTotal && m_fileIdScan.cut == FileIdCut::None)
+        m_totalSize = std::max<qint64>(total, m_fileIdScan.totalSize);
+    return true;
 }
 
 } // namespace arkivo::backup

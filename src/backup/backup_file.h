@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "backup/file_id_list.h"
+
 #include <atomic>
 #include <functional>
 
@@ -53,6 +55,12 @@ public:
     virtual void showError(const QString& text) = 0;
     // "Please insert disk 2 and click OK to continue." with OK and Cancel; true for OK.
     virtual bool askForDisk(const QString& text) = 0;
+    // A file on the medium has the next volume's name but belongs to another
+    // archive: true to remove it. Unanswered, the run stops.
+    virtual bool askReplaceVolume(const QString& text) {
+        (void)text;
+        return false;
+    }
 };
 
 class TBackupFile {
@@ -109,7 +117,15 @@ public:
     bool ListFiles(const QString& archiveName, const std::function<void(const QString&, quint32)>& each);
     // Title, total size and file count; the file-ID lines into *fileIds when
     // the archive has them and a list is given.
+    // What is kept in *fileIds is bounded (FileIdsCut() says where it ended).
     void GetArchiveInfo(const QString& archiveName, QStringList* fileIds, QString& title);
+    // The header as GetArchiveInfo reads it, then every file-ID line in turn,
+    // kept nowhere: any number of lines in the memory of one chunk.
+    bool ForEachFileId(const QString& archiveName, const std::function<void(const QString&)>& each);
+    // After either: whether the archive has a file-ID list, and where a
+    // hostile or overlong list was cut ("" when it was read whole).
+    bool HasFileIds() const { return m_hasFileIds; }
+    FileIdScan FileIdsRead() const { return m_fileIdScan; }
     // 100 - written bytes * 100 / total size; 0 when there was nothing to pack.
     int CompressionRate() const;
     bool IsBusy() const { return m_busy; }
@@ -133,7 +149,16 @@ public:
     // all there is to say.
     bool ErrorRaised() const { return m_errorRaised; }
 
+    // Files listed for the last backup that were gone when their turn came:
+    // not stored, not counted, not in the file-ID list.
+    const QStringList& VanishedFiles() const { return m_vanished; }
+    // Every stored name a restore refused or could not write, in archive order.
+    const QStringList& FailedFiles() const { return m_failedFiles; }
+
     void setPrompts(BackupPrompts* prompts) { m_prompts = prompts; }
+    // Called before every change on disk while a new set of volumes takes
+    // the place of the old one; a test ends the process there.
+    void setReplaceStepHook(std::function<void()> hook) { m_replaceStep = std::move(hook); }
     // Worker threads for the chunks; 1 does everything on the caller's thread.
     void setThreads(int threads) { m_threads = threads < 1 ? 1 : threads; }
     int threads() const { return m_threads; }
@@ -149,6 +174,7 @@ private:
     void startRun();
     void finishRun();
     bool askForVolume(int number);
+    bool readArchiveInfo(const QString& archiveName, QString& title, const std::function<bool(const QString&)>& each);
     void idle();
     int zlibLevel() const;
 
@@ -173,6 +199,11 @@ private:
     QString m_errorText;
     QString m_errorFile;
     bool m_errorRaised = false;
+    QStringList m_vanished;
+    FileIdScan m_fileIdScan;
+    bool m_hasFileIds = false;
+    QStringList m_failedFiles;
+    std::function<void()> m_replaceStep;
 
     BackupPrompts* m_prompts = nullptr;
     int m_threads;

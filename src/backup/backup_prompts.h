@@ -8,4 +8,5 @@ class TForm2::DialogPrompts final : public arkivo::backup::BackupPrompts {
 public:
     void showError(const QString& text) override;
     bool askForDisk(const QString& text) override;
+    bool askReplaceVolume(const QString& text) override;
 };

@@ -1,33 +1,50 @@
 #pragma once
 
+#include "backup/archive_format.h"
 #include "backup/archive_io.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 
 #include <functional>
 
 // The file-ID list: the text of the "FILE:LIST" record, one line per file
-// ("path TAB packed date-time = size" and CR LF). It is read into memory for
-// showing, so what is kept of it is capped well above what a real backup
-// lists for a person to read, and the rest of a longer list is passed over.
+// ("path TAB packed date-time = size" and CR LF). It is read a chunk at a
+// time, so a list of any length passes in the memory of one chunk and one
+// line. A list is hostile where it holds more lines than the archive holds
+// files, or a line longer than any name; it is cut there, and the reader
+// says so.
 
 namespace arkivo::backup {
 
-inline constexpr qsizetype kMaxFileIdText = 4 * 1024 * 1024;
-inline constexpr int kMaxFileIdLines = 65536;
+// A line is a name of at most kMaxNameLength bytes and two numbers.
+inline constexpr int kMaxFileIdLine = kMaxNameLength + 64;
 
 enum class SegmentRead { Ok, Damaged, InflateFailed };
 
-// Reads one segment (tag, blocks, end marker) from `in`, inflating at most
-// kMaxFileIdText bytes into `text`; `cut` tells whether more was there.
-SegmentRead readFileIdSegment(InputFile& in, QByteArray& text, bool& cut);
+enum class FileIdCut {
+    None,
+    MoreLinesThanFiles, // the list goes on past the archive's file count
+    LongLine,           // a line longer than any name
+    ByReader,           // the caller took no more (memory for showing)
+};
 
-// Calls `each` with every non-empty line, CR LF taken off, up to
-// kMaxFileIdLines; false when lines were left out.
-bool forEachFileIdLine(const QByteArray& text, const std::function<void(QByteArrayView)>& each);
+struct FileIdScan {
+    qint64 lines = 0;     // lines given to the caller
+    qint64 totalSize = 0; // the sum of their sizes
+    FileIdCut cut = FileIdCut::None;
+};
 
-// The sum of the sizes the lines give.
-qint64 fileIdTotalSize(const QByteArray& text);
+// Reads one segment (tag, blocks, end marker) from `in` and calls `each`
+// with every non-empty line (ended by CR LF, which is taken off; a lone LF
+// is part of a name), at most `maxLines` of them;
+// `each` returns false to take no more. The rest of the segment is passed
+// over, so that `in` stands after it.
+SegmentRead scanFileIdSegment(InputFile& in, qint64 maxLines, const std::function<bool(QByteArrayView)>& each,
+                              FileIdScan& scan);
+
+// "The file-ID list is cut after 12 lines: ..." for a cut list, else empty.
+QString fileIdCutText(const FileIdScan& scan);
 
 } // namespace arkivo::backup

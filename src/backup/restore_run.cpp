@@ -5,7 +5,9 @@
 #include "backup/backup_file.h"
 #include "backup/chunk_workers.h"
 #include "backup/file_id_list.h"
+#include "backup/native_path.h"
 #include "backup/restore_target.h"
+#include "backup/volume_set.h"
 
 #include "common/dos_datetime.h"
 
@@ -22,6 +24,11 @@ namespace arkivo::backup {
 namespace {
 
 constexpr int kChunksInFlight = 64;
+
+QString reasonOf(const OutputFile& out) {
+    const QString reason = out.reason();
+    return reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason);
+}
 
 // A file being restored (or, when testing, checked without writing).
 struct Target {
@@ -85,7 +92,14 @@ private:
         drain();
         e.setError(code, file);
     }
-    void damaged(const QString& file) { fail(errInvalidArchive, file); }
+    void damaged(const QString& file) { fail(errInvalidArchive, printableName(file)); }
+    // A file left out while the others go on: every one is named at the end.
+    void refused(const QString& file) {
+        const bool cont = e.m_continue;
+        e.m_failedFiles << file;
+        e.setError(errCannotReadFile, printableName(file));
+        e.m_continue = cont;
+    }
 
     TBackupFile& e;
     QString m_archive;
@@ -98,6 +112,7 @@ private:
     QString m_currentStored;
     QSet<QString> m_pendingPaths;
     QString m_madeFolder; // the last folder made or found for a file
+    QSet<QString> m_cleanedFolders;
     bool m_totalKnown = true;
 
     std::vector<std::unique_ptr<ChunkJob>> m_jobs;
@@ -125,7 +140,7 @@ bool RestoreReader::run() {
     if (!m_in.open(m_archive))
         return false;
     if (!readHeader()) {
-        e.setError(errCannotReadArchive);
+        e.setError(errCannotReadArchive, printableName(m_archive));
         e.m_errorRaised = true;
         return false;
     }
@@ -159,7 +174,7 @@ bool RestoreReader::run() {
 
 void RestoreReader::fileRecord(const QByteArray& rawName) {
     finishCurrent();
-    const QString stored = decodeStoredText(rawName);
+    const QString stored = decodeStoredName(rawName);
     m_currentStored = stored;
     std::int32_t dosTime = 0;
     if (!m_in.readInt32(dosTime)) {
@@ -184,9 +199,7 @@ void RestoreReader::fileRecord(const QByteArray& rawName) {
         if (!where.safe) {
             // Never written outside the chosen folder: skip it, say so at the end.
             restore = false;
-            const bool cont = e.m_continue;
-            e.setError(errCannotReadFile, stored);
-            e.m_continue = cont;
+            refused(stored);
         } else {
             target->path = where.path;
             if (m_pendingPaths.contains(target->path) || e.OnRestoreFile)
@@ -200,12 +213,11 @@ void RestoreReader::fileRecord(const QByteArray& rawName) {
             if (restore && !makeFolder(target->path)) {
                 // A file that cannot be put in place is a failed one; the others go on.
                 restore = false;
-                const bool cont = e.m_continue;
-                e.setError(errCannotReadFile, target->path);
-                e.m_continue = cont;
+                refused(target->path);
             }
             if (restore && !target->out.create(target->path)) {
-                fail(errCannotReadFile, target->path);
+                e.m_failedFiles << target->path;
+                fail(errCannotReadFile, printableName(target->path) + reasonOf(target->out));
                 return;
             }
         }
@@ -236,10 +248,24 @@ void RestoreReader::continuation(const QByteArray& name) {
     m_in.close();
     m_volume = number;
     const QString path = volumeName(m_archive, number);
-    while (!QFileInfo(path).isFile()) {
-        // Nobody to ask: the volume is missing.
-        if (!e.OnNeedDisk && !e.m_prompts) {
-            fail(errCannotReadArchive, path);
+    const bool someoneToAsk = e.OnNeedDisk || e.m_prompts;
+    for (;;) {
+        if (nativeInfo(path).isFile) {
+            if (!m_in.open(path)) {
+                fail(errCannotReadArchive, printableName(path));
+                return;
+            }
+            if (volumeBelongs(previous, number))
+                break;
+            m_in.close();
+            // Another medium may hold the right one; without anyone to ask, it is refused.
+            if (!someoneToAsk) {
+                fail(errInvalidArchive, QStringLiteral("%1 belongs to another archive").arg(printableName(path)));
+                return;
+            }
+        } else if (!someoneToAsk) {
+            // Nobody to ask: the volume is missing.
+            fail(errCannotReadArchive, printableName(path));
             return;
         }
         drain();
@@ -247,14 +273,6 @@ void RestoreReader::continuation(const QByteArray& name) {
             e.m_continue = false;
             return;
         }
-    }
-    if (!m_in.open(path)) {
-        fail(errCannotReadArchive, path);
-        return;
-    }
-    if (!volumeBelongs(previous, number)) {
-        damaged(m_currentStored);
-        return;
     }
     readSegment(m_current);
 }
@@ -275,22 +293,27 @@ bool RestoreReader::volumeBelongs(const VolumeStamp& previous, int number) {
 // one folder follow one another: the folder made for the last file is taken
 // again while it is still a folder of its own, not a link.
 bool RestoreReader::makeFolder(const QString& path) {
-    const QString folder = QFileInfo(path).absolutePath();
+    const QString folder = folderOfName(path);
     if (!m_madeFolder.isEmpty() && folder == m_madeFolder) {
         struct stat st {};
-        if (::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+        if (::lstat(toNativeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode))
             return true;
     }
     m_madeFolder.clear();
     bool made = false;
     if (m_folder.isEmpty() || !path.startsWith(m_folder)) {
-        QDir().mkpath(folder);
-        made = QFileInfo(folder).isDir();
+        made = makeNativePath(folder);
     } else {
-        made = makeFolderWithin(m_folder, QFileInfo(path).path());
+        made = makeFolderWithin(m_folder, path.left(path.lastIndexOf(QLatin1Char('/'))));
     }
-    if (made)
+    if (made) {
         m_madeFolder = folder;
+        // What a killed run left here goes before this run adds its own.
+        if (!m_cleanedFolders.contains(folder)) {
+            m_cleanedFolders.insert(folder);
+            removeDeadLeftovers(folder);
+        }
+    }
     return made;
 }
 
@@ -301,18 +324,18 @@ void RestoreReader::fileIdRecord() {
         readSegment(nullptr);
         return;
     }
-    QByteArray text;
-    bool cut = false;
-    switch (readFileIdSegment(m_in, text, cut)) {
+    FileIdScan scan;
+    switch (scanFileIdSegment(
+        m_in, std::max<qint64>(e.m_fileCount, 0), [](QByteArrayView) { return true; }, scan)) {
     case SegmentRead::Ok:
-        if (!cut)
-            e.m_totalSize = std::max<qint64>(e.m_totalSize, fileIdTotalSize(text));
+        if (scan.cut == FileIdCut::None)
+            e.m_totalSize = std::max<qint64>(e.m_totalSize, scan.totalSize);
         return;
     case SegmentRead::Damaged:
         damaged(m_currentStored);
         return;
     case SegmentRead::InflateFailed:
-        fail(errCompression, m_currentStored);
+        fail(errCompression, printableName(m_currentStored));
         return;
     }
 }
@@ -388,7 +411,8 @@ void RestoreReader::writeOne() {
         }
         t.out.setModified(fromDosDateTime(t.dosTime));
         if (!t.out.commit()) {
-            e.setError(errCannotReadFile, t.path);
+            e.m_failedFiles << t.path;
+            e.setError(errCannotReadFile, printableName(t.path) + reasonOf(t.out));
             return;
         }
         ++e.m_processedFiles;
@@ -408,7 +432,8 @@ void RestoreReader::writeOne() {
     const char* data = p.stored ? job->in : job->out;
     const int size = p.stored ? job->inSize : job->outSize;
     if (!m_testOnly && !t.out.write(data, size)) {
-        e.setError(errCannotReadFile, t.path);
+        e.m_failedFiles << t.path;
+        e.setError(errCannotReadFile, printableName(t.path) + reasonOf(t.out));
         t.out.discard();
         return;
     }
@@ -423,9 +448,21 @@ bool TBackupFile::Restore(const QString& archiveName, const QString& targetFolde
         folder += QLatin1Char('/');
     startRun();
     bool ok = false;
-    if (QFileInfo(archiveName).isFile()) {
+    m_failedFiles.clear();
+    if (nativeInfo(archiveName).isFile) {
+        recoverReplacement(absoluteName(archiveName));
         RestoreReader reader(*this, archiveName, folder, RestoreReader::Mode::Restore);
         ok = reader.run();
+    }
+    if (m_error == errCannotReadFile && m_failedFiles.size() > 1) {
+        // Every name, up to what a message can show, and how many there were.
+        constexpr int kShown = 10;
+        QStringList shown;
+        for (int i = 0; i < std::min<int>(kShown, int(m_failedFiles.size())); ++i)
+            shown << printableName(m_failedFiles[i]);
+        m_errorText = errorText(m_error) + QStringLiteral(": %1 files: ").arg(m_failedFiles.size()) +
+                      shown.join(QStringLiteral(", ")) +
+                      (m_failedFiles.size() > kShown ? QStringLiteral(", ...") : QString());
     }
     finishRun();
     return ok;
@@ -434,7 +471,8 @@ bool TBackupFile::Restore(const QString& archiveName, const QString& targetFolde
 bool TBackupFile::Test(const QString& archiveName) {
     startRun();
     bool ok = false;
-    if (QFileInfo(archiveName).isFile()) {
+    if (nativeInfo(archiveName).isFile) {
+        recoverReplacement(absoluteName(archiveName));
         RestoreReader reader(*this, archiveName, QString(), RestoreReader::Mode::Test);
         ok = reader.run();
     } else {
@@ -447,7 +485,8 @@ bool TBackupFile::Test(const QString& archiveName) {
 bool TBackupFile::ListFiles(const QString& archiveName, const std::function<void(const QString&, quint32)>& each) {
     startRun();
     bool ok = false;
-    if (QFileInfo(archiveName).isFile()) {
+    if (nativeInfo(archiveName).isFile) {
+        recoverReplacement(absoluteName(archiveName));
         RestoreReader reader(*this, archiveName, QString(), RestoreReader::Mode::List);
         reader.listed = each;
         ok = reader.run();

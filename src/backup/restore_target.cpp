@@ -1,5 +1,7 @@
 #include "backup/restore_target.h"
 
+#include "backup/native_path.h"
+
 #include "common/dos_datetime.h"
 
 #include <QDir>
@@ -8,6 +10,8 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <sys/stat.h>
 
 namespace arkivo::backup {
@@ -45,22 +49,32 @@ RestoreTarget restoreTarget(const QString& stored, const QString& folder, bool f
     return {folder + parts.last(), true};
 }
 
+namespace {
+
+// The path with every link resolved, by its bytes; empty when it does not resolve.
+QByteArray realPath(const QString& path) {
+    char resolved[PATH_MAX];
+    return ::realpath(toNativeName(path).constData(), resolved) ? QByteArray(resolved) : QByteArray();
+}
+
+} // namespace
+
 bool makeFolderWithin(const QString& root, const QString& folder) {
-    if (!QDir().mkpath(root))
+    if (!makeNativePath(root))
         return false;
-    const QString realRoot = QFileInfo(root).canonicalFilePath();
+    const QByteArray realRoot = realPath(root);
     if (realRoot.isEmpty())
         return false;
     auto inside = [&](const QString& path) {
-        const QString real = QFileInfo(path).canonicalFilePath();
-        return real == realRoot || real.startsWith(realRoot + QLatin1Char('/'));
+        const QByteArray real = realPath(path);
+        return !real.isEmpty() && (real == realRoot || real.startsWith(realRoot + '/'));
     };
     QString path = root;
     if (path.endsWith(QLatin1Char('/')))
         path.chop(1);
     for (const QString& part : folder.mid(root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         path += QLatin1Char('/') + part;
-        const QByteArray native = QFile::encodeName(path);
+        const QByteArray native = toNativeName(path);
         struct stat st {};
         if (::lstat(native.constData(), &st) != 0) {
             if (::mkdir(native.constData(), 0777) != 0 && errno != EEXIST)
@@ -68,7 +82,7 @@ bool makeFolderWithin(const QString& root, const QString& folder) {
             if (::lstat(native.constData(), &st) != 0)
                 return false;
         }
-        if (S_ISLNK(st.st_mode) ? !inside(path) || !QFileInfo(path).isDir() : !S_ISDIR(st.st_mode))
+        if (S_ISLNK(st.st_mode) ? !inside(path) || !nativeInfo(path).isDir : !S_ISDIR(st.st_mode))
             return false;
     }
     return true;
@@ -77,9 +91,9 @@ bool makeFolderWithin(const QString& root, const QString& folder) {
 bool shouldRestore(const QString& path, quint32 storedDosTime, TRestoreMode mode) {
     if (mode == rmAll)
         return true;
-    const QFileInfo existing(path);
-    const bool exists = existing.exists();
-    const bool older = exists && toDosDateTime(existing.lastModified()) < storedDosTime;
+    const NativeInfo existing = nativeInfo(path);
+    const bool exists = existing.exists;
+    const bool older = exists && toDosDateTime(existing.modified) < storedDosTime;
     switch (mode) {
     case rmAll:
         return true;

@@ -177,6 +177,16 @@ int AlarmsPage::storedReminderInterval() {
 void AlarmsPage::showSlot(int slot) {
     m_showing = true;
     m_pvm[slot]->setDate(m_alarms->date(slot));
+    // A stored date that does not read is shown in red with its text, for the user to correct.
+    const QString unreadable = m_alarms->unreadableDate(slot);
+    QPalette datePal = m_pvm[slot]->palette();
+    datePal.setColor(QPalette::Base, unreadable.isEmpty() ? palette().color(QPalette::Base) : QColor(255, 200, 200));
+    m_pvm[slot]->setPalette(datePal);
+    m_pvm[slot]->setToolTip(unreadable.isEmpty()
+                                ? QStringLiteral("Valitse tästä hälytyksen päivämäärä")
+                                : QStringLiteral("Tallennettua päivämäärää \"%1\" ei voi lukea, joten hälytys ei "
+                                                 "soi. Valitse tästä hälytyksen päivämäärä.")
+                                      .arg(unreadable));
     if (m_memo[slot]->toPlainText() != m_alarms->text(slot))
         m_memo[slot]->setPlainText(m_alarms->text(slot));
     QPalette pal = m_memo[slot]->palette();

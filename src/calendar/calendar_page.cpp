@@ -4,6 +4,7 @@
 #include "platform/services.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace arkivo::calendar {
 
@@ -12,11 +13,33 @@ CalendarPage::CalendarPage(const QString& name, TKalenteriAlarm* window) : QWidg
 }
 
 void CalendarPage::warnDayNotSaved(const QString& path, const QString& error) {
-    platform::dialogs().message(
+    platform::dialogs().notice(
         QStringLiteral("Päivän tekstiä ei voitu tallentaa tiedostoon %1 (%2). Teksti on yhä lomakkeella, ja "
-                       "tallennusta yritetään uudelleen, kun tekstiä muutetaan.")
+                       "tallennusta yritetään uudelleen, kun tekstiä muutetaan tai päivä vaihtuu.")
             .arg(QDir::toNativeSeparators(path), error),
         QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Warning);
+}
+
+void CalendarPage::warnDayUnreadable(const QString& path) {
+    platform::dialogs().notice(
+        QStringLiteral("Päivän tiedostoa %1 ei voitu lukea, joten sen päälle ei kirjoiteta. Teksti on yhä "
+                       "lomakkeella; kopioi se talteen ja avaa päivä uudelleen, kun tiedoston voi lukea.")
+            .arg(QDir::toNativeSeparators(path)),
+        QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Warning);
+}
+
+void CalendarPage::noteForeignDayFile(const QString& path) {
+    // The diary and the week view may both open the file: it is told once a run.
+    static QSet<QString> told;
+    if (told.contains(path))
+        return;
+    told.insert(path);
+    platform::dialogs().notice(
+        QStringLiteral("Päivän tiedosto %1 ei ole kalenterin kirjoittamaa tekstiä: sen merkit näytetään niin hyvin "
+                       "kuin voidaan (lukukelvottomat merkit ovat \uFFFD). Tiedostoa ei muuteta, ennen kuin muutat "
+                       "päivän tekstiä.")
+            .arg(QDir::toNativeSeparators(path)),
+        QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Information);
 }
 
 } // namespace arkivo::calendar

@@ -48,8 +48,13 @@ public:
 
     // Tells that a day's text could not be written to its day file. The
     // diary and the week view both say it, once per day file until a save
-    // of it works again; the text stays in the editor.
+    // of it works again; the text stays in the editor. The notice leaves the
+    // keyboard to the editor, so nothing typed after it is lost.
     static void warnDayNotSaved(const QString& path, const QString& error);
+    // Tells that a day whose file could not be read is not saved: the file is not written over.
+    static void warnDayUnreadable(const QString& path);
+    // Tells that a day file was not written by the calendar and stays as it is until edited.
+    static void noteForeignDayFile(const QString& path);
 
 private:
     TKalenteriAlarm* m_window;

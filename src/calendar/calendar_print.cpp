@@ -4,9 +4,11 @@
 #include "platform/dialogs.h"
 #include "platform/services.h"
 
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
+#include <QScreen>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -89,9 +91,25 @@ void printDocument(const QTextDocument& document, const QFont& font, PageSetupSt
     if (!platform::dialogs().print(printer))
         return;
     printer.setDocName(QString());
+    std::unique_ptr<QTextDocument> copy = printableCopy(document, font, printer);
+    copy->print(&printer);
+}
+
+std::unique_ptr<QTextDocument> printableCopy(const QTextDocument& document, const QFont& font,
+                                             const QPagedPaintDevice& printer) {
     std::unique_ptr<QTextDocument> copy(document.clone());
     copy->setDefaultFont(font);
-    copy->print(&printer);
+    // A document with a page size of its own is printed as it is laid out:
+    // Qt adds its 2 cm margin and the page numbers only to one without. The
+    // page is the printer's area inside the chosen margins, in the screen
+    // pixels the text is laid out in, and the text starts at its corner.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
+    const qreal dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
+    copy->setDocumentMargin(0);
+    copy->setPageSize(
+        QSizeF(printer.width() * dpiX / printer.logicalDpiX(), printer.height() * dpiY / printer.logicalDpiY()));
+    return copy;
 }
 
 } // namespace arkivo::calendar

@@ -4,9 +4,11 @@
 #include <QObject>
 #include <QStringList>
 
+#include <memory>
 #include <utility>
 
 class QFont;
+class QPagedPaintDevice;
 class QTextDocument;
 class QTextEdit;
 
@@ -36,5 +38,9 @@ QStringList weekPrintLines(const QList<std::pair<QString, QStringList>>& days);
 void printLines(QTextEdit* buffer, const QStringList& lines, PageSetupState* setup);
 // The same for a whole document (the notes page), in `font` where the document sets none.
 void printDocument(const QTextDocument& document, const QFont& font, PageSetupState* setup);
+// The copy of a document that is printed on `printer`: its text starts at the
+// page-setup margins (no margin of its own) and no page number is added.
+std::unique_ptr<QTextDocument> printableCopy(const QTextDocument& document, const QFont& font,
+                                             const QPagedPaintDevice& printer);
 
 } // namespace arkivo::calendar

@@ -7,10 +7,12 @@
 #include "platform/services.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace arkivo::calendar {
@@ -58,9 +60,29 @@ void ClipboardPage::savePicture() {
                                                           QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("bmp"));
     if (path.isEmpty())
         return;
-    QImageWriter writer(path, "bmp");
-    if (!writer.write(picture))
-        platform::dialogs().information(notPicture);
+    // Written to a temporary file first, as every save of the program: a full
+    // disk leaves the old file as it was, never a cut picture.
+    QSaveFile file(path);
+    QString error;
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+    } else {
+        QImageWriter writer(&file, "bmp");
+        if (!writer.write(picture))
+            error = writer.device()->errorString().isEmpty() || writer.error() != QImageWriter::DeviceError
+                        ? writer.errorString()
+                        : writer.device()->errorString();
+        else if (!file.commit())
+            error = file.errorString();
+    }
+    if (error.isEmpty())
+        return;
+    file.cancelWriting();
+    platform::dialogs().message(
+        QStringLiteral("Kuvaa ei voitu tallentaa tiedostoon %1: %2.%3")
+            .arg(QDir::toNativeSeparators(path), error,
+                 QFileInfo::exists(path) ? QStringLiteral(" Aiempi tiedosto on ennallaan.") : QString()),
+        QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Warning);
 }
 
 } // namespace arkivo::calendar

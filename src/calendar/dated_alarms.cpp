@@ -45,9 +45,12 @@ void DatedAlarms::load() {
         const QString stored = m_store.date(i);
         if (stored.isEmpty())
             continue;
-        // A date that no longer reads (a changed date format) keeps the slot on today.
+        // A date that no longer reads (a changed date format, a hand-edited
+        // value) is kept as stored and never fires on a guessed day.
         if (const std::optional<QDate> date = fi::parseShortDate(stored.trimmed()))
             m_slots[i].date = *date;
+        else
+            m_slots[i].unreadable = stored;
     }
     const QDate today = m_today();
     for (int i = 0; i < kSlots; ++i) {
@@ -62,6 +65,8 @@ void DatedAlarms::load() {
 }
 
 void DatedAlarms::storeDate(int slot) {
+    if (!m_slots[slot].unreadable.isEmpty())
+        return; // the stored text stays until the user gives a date
     m_store.setDate(slot, fi::shortDate(m_slots[slot].date));
     if (m_slots[slot].date > m_today())
         m_slots[slot].watch->start();
@@ -71,6 +76,7 @@ void DatedAlarms::setDate(int slot, const QDate& date) {
     if (!date.isValid())
         return;
     m_slots[slot].date = date;
+    m_slots[slot].unreadable.clear();
     storeDate(slot);
     emit slotChanged(slot);
 }
@@ -93,7 +99,7 @@ void DatedAlarms::setSwitch(int slot, bool on) {
 }
 
 void DatedAlarms::dayCheck(int slot) {
-    if (m_today() < m_slots[slot].date)
+    if (m_today() < m_slots[slot].date || !m_slots[slot].unreadable.isEmpty())
         return;
     m_slots[slot].watch->stop();
     if (m_slots[slot].on)

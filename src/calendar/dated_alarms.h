@@ -40,8 +40,9 @@ public:
 
     // Program start: texts and dates from the store, then the switches; an
     // armed slot dated today or earlier fires, a later one starts its day
-    // watch. A stored date that does not read as a date leaves that slot on
-    // today; the other slots load as usual.
+    // watch. A stored date that does not read as a date stays in the store as
+    // it was and the slot never fires (it shows today until the user gives it
+    // a date: unreadableDate() names the text); the other slots load as usual.
     void load();
     bool isLoaded() const { return m_loaded; }
 
@@ -49,6 +50,8 @@ public:
     QString text(int slot) const { return m_slots[slot].text; }
     bool isOn(int slot) const { return m_slots[slot].on; }
     bool isRed(int slot) const { return m_slots[slot].red; }
+    // The stored date text that could not be read ("31.13.2026"); empty once the slot has a date.
+    QString unreadableDate(int slot) const { return m_slots[slot].unreadable; }
     bool isWatching(int slot) const;
 
     // The user's changes.
@@ -73,6 +76,7 @@ private:
         QString text;
         bool on = false;
         bool red = false;
+        QString unreadable; // the stored date text that did not read
         QTimer* watch = nullptr;
     };
     void storeDate(int slot);

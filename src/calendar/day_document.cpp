@@ -1,7 +1,6 @@
 #include "calendar/day_document.h"
 
 #include "calendar/ansi_text.h"
-#include "common/windows_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +30,7 @@ std::optional<QStringList> DayDocument::readLines(const QString& path) {
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return splitTextLines(fi::decodeUtf8OrWindowsText(bytes));
+    return DayText::decode(bytes).lines;
 }
 
 bool DayDocument::writeLines(const QString& path, const QStringList& lines, QString* error) {
@@ -51,24 +50,53 @@ QStringList DayDocument::open(const QString& dayKey) {
     m_dayKey = dayKey;
     const QString file = path(dayKey);
     m_unreadable = false;
+    m_unsaved = false;
+    m_text = DayText();
     if (!QFileInfo::exists(file))
         return {};
-    std::optional<QStringList> lines = readLines(file);
-    m_unreadable = !lines;
-    return lines.value_or(QStringList());
+    QFile in(file);
+    QByteArray bytes;
+    if (QFileInfo(file).isFile() && in.open(QIODevice::ReadOnly))
+        bytes = in.readAll();
+    if (!in.isOpen() || in.error() != QFileDevice::NoError) {
+        m_unreadable = true;
+        return {};
+    }
+    m_text = DayText::decode(bytes);
+    if (m_text.foreign && !m_noted.contains(file)) {
+        m_noted.insert(file);
+        emit foreignFile(file);
+    }
+    return m_text.lines;
 }
 
 bool DayDocument::linesChanged(const QStringList& lines) {
     if (m_dayKey.isEmpty() || lines.isEmpty())
         return false;
     const QString file = path(m_dayKey);
-    QString error;
-    if (m_unreadable)
-        error = QStringLiteral("tiedostoa ei voitu lukea, joten sen päälle ei kirjoiteta");
-    else if (writeLines(file, lines, &error)) {
+    if (!m_unsaved && lines == m_text.lines)
+        return true; // the file holds them already
+    if (m_unreadable) {
+        // A file nobody could read is never written over: its text was not seen.
+        m_unsaved = true;
+        if (!m_reported.contains(file)) {
+            m_reported.insert(file);
+            emit unreadableEdited(file);
+        }
+        return false;
+    }
+    QByteArray bytes;
+    const DayText written = m_text.encode(lines, &bytes);
+    QSaveFile out(file);
+    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) {
+        m_text = written;
+        m_unsaved = false;
         m_reported.remove(file);
         return true;
     }
+    const QString error = out.errorString();
+    out.cancelWriting();
+    m_unsaved = true;
     if (!m_reported.contains(file)) {
         m_reported.insert(file);
         emit saveFailed(file, error);

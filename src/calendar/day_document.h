@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calendar/ansi_text.h"
+
 #include <QDate>
 #include <QObject>
 #include <QSet>
@@ -12,12 +14,16 @@ namespace arkivo::calendar {
 // The day files: one text file per date, named by its day key ("20020522.tim")
 // in the program folder, one editor line per file line. The diary and the
 // week view each keep one document per editor; both follow these rules:
-//   - opening a day gives the lines of its file, none when it has no file;
-//   - a change of the text with at least one line replaces the whole file,
-//     written to a temporary file first, so a crash never leaves half a day;
+//   - opening a day gives the lines of its file, none when it has no file,
+//     and writes nothing: looking at a day never changes its file;
+//   - a change of the text with at least one line, to lines other than the
+//     file holds, replaces the whole file, written to a temporary file first,
+//     so a crash never leaves half a day; the lines the user did not touch
+//     keep the bytes they were read from (see DayText);
 //   - a text with no lines writes nothing: emptying a page keeps its file.
 // It does not know about editors or dialogs: a save that fails is reported
-// through saveFailed(), once per day file until a save of it works again.
+// through saveFailed(), once per day file until a save of it works again, and
+// a file the calendar did not write through foreignFile(), once per run.
 class DayDocument : public QObject {
     Q_OBJECT
 public:
@@ -33,10 +39,14 @@ public:
     QStringList open(const QString& dayKey);
     QString dayKey() const { return m_dayKey; }
     bool openedUnreadable() const { return m_unreadable; }
+    // The open day's file is neither UTF-8 nor plain Windows-1252 text.
+    bool openedForeign() const { return m_text.foreign; }
 
     // The editor's text changed: the lines are saved by the rules above.
     // True when the file now holds them.
     bool linesChanged(const QStringList& lines);
+    // The last save of the open day failed and no later one has worked.
+    bool unsaved() const { return m_unsaved; }
 
     // Reads any text file of the calendar (day files, templates): nothing when
     // it is missing or cannot be read.
@@ -46,12 +56,18 @@ public:
 
 signals:
     void saveFailed(const QString& path, const QString& error);
+    void foreignFile(const QString& path);
+    // The text of a day whose file could not be read was changed: it is not written.
+    void unreadableEdited(const QString& path);
 
 private:
     QString m_folder;
     QString m_dayKey;
     bool m_unreadable = false;
+    bool m_unsaved = false;
+    DayText m_text; // what the open day's file holds
     QSet<QString> m_reported;
+    QSet<QString> m_noted;
 };
 
 } // namespace arkivo::calendar

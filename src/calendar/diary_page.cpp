@@ -39,6 +39,8 @@ void DiaryPage::connectControls() {
     });
     connect(HighlightedMemo1, &QPlainTextEdit::textChanged, this, &DiaryPage::editorChanged);
     connect(m_document, &DayDocument::saveFailed, this, &CalendarPage::warnDayNotSaved);
+    connect(m_document, &DayDocument::foreignFile, this, &CalendarPage::noteForeignDayFile);
+    connect(m_document, &DayDocument::unreadableEdited, this, &CalendarPage::warnDayUnreadable);
 
     connect(LEDButton1, &QAbstractButton::clicked, this, &DiaryPage::TyhjennaClick);
     connect(LEDButton2, &QAbstractButton::clicked, this, &DiaryPage::AikatauluClick);
@@ -112,16 +114,20 @@ void DiaryPage::refresh() {
 }
 
 void DiaryPage::loadDay() {
-    // Loading empties the editor first (which writes nothing) and then shows
-    // the file, which saves it back unchanged.
+    // A day whose last save failed is tried once more before the editor takes another day.
+    if (m_document->unsaved())
+        m_document->linesChanged(HighlightedMemo1->lines());
+    // Loading only shows the file: looking at a day writes nothing.
     const QStringList lines = m_document->open(calendar()->dayKey());
+    m_loading = true;
     HighlightedMemo1->clear();
     if (!lines.isEmpty())
         HighlightedMemo1->setLines(lines);
+    m_loading = false;
 }
 
 void DiaryPage::editorChanged() {
-    if (m_document->dayKey() == calendar()->dayKey())
+    if (!m_loading && m_document->dayKey() == calendar()->dayKey())
         m_document->linesChanged(HighlightedMemo1->lines());
 }
 
@@ -254,8 +260,17 @@ void DiaryPage::loadTemplate(Schedule s) {
 }
 
 void DiaryPage::scheduleOptionClicked(Schedule s) {
-    if (optionBox(s)->isChecked())
+    // The template replaces the day's text: asked as the schedule button asks.
+    // A "no" keeps the text and the option chosen.
+    if (optionBox(s)->isChecked() && askReplaceText())
         loadTemplate(s);
+}
+
+bool DiaryPage::askReplaceText() const {
+    return HighlightedMemo1->lineCount() == 0 ||
+           platform::dialogs().askYesNoCancel(
+               QStringLiteral("Aikataulu poistaa kaikki aikaisemmat merkinnät tämän päivän osalta! Haluatko jatkaa?"),
+               QStringLiteral("Arkivo-varoitus")) == platform::Dialogs::Answer::Yes;
 }
 
 void DiaryPage::TyhjennaClick() {
@@ -269,10 +284,7 @@ void DiaryPage::TyhjennaClick() {
 }
 
 void DiaryPage::AikatauluClick() {
-    if (HighlightedMemo1->lineCount() > 0 &&
-        platform::dialogs().askYesNoCancel(
-            QStringLiteral("Aikataulu poistaa kaikki aikaisemmat merkinnät tämän päivän osalta! Haluatko jatkaa?"),
-            QStringLiteral("Arkivo-varoitus")) != platform::Dialogs::Answer::Yes)
+    if (!askReplaceText())
         return;
     for (const Schedule s : {Schedule::HalfHour, Schedule::OneHour, Schedule::QuarterHour})
         if (optionBox(s)->isChecked())

@@ -89,11 +89,14 @@ private:
     void loadDay();
     void frameTick(arkivo::controls::Timer* timer, Schedule schedule);
     void loadTemplate(Schedule schedule);
+    // True when the day has no text or the user agrees to replace it with a schedule.
+    bool askReplaceText() const;
     arkivo::controls::CheckBox* optionBox(Schedule schedule) const;
     void pickColor(QWidget* target, const QList<QWidget*>& followers, bool font);
 
     DayDocument* m_document = nullptr;
     bool m_applyingDate = false;
+    bool m_loading = false;
 
     QTabWidget* PageControl2 = nullptr;
     QWidget* Panel24 = nullptr; // the header area, hint "Värivalikko"

@@ -77,12 +77,15 @@ void TKalenteriAlarm::build() {
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(rect());
-    // The small tab font of the program's other pages, so that the active
-    // page's long caption and the six short ones fit the window's width.
-    QFont tabFont = PageControl1->tabBar()->font();
-    tabFont.setPointSize(8);
+    // The small tab font of the program's other pages (Arial, as the alarm
+    // page's titles), so that the active page's long caption and the six
+    // short ones fit the window's width; fitTabs() shrinks it where a long
+    // weekday and month would not fit.
+    QFont tabFont(QStringLiteral("Arial"));
+    tabFont.setPointSizeF(8);
     PageControl1->tabBar()->setFont(tabFont);
-    PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 3px; }"));
+    PageControl1->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 2px; }"));
+    PageControl1->tabBar()->setElideMode(Qt::ElideNone);
     m_diary = new calendar::DiaryPage(this);
     m_alarms = new calendar::AlarmsPage(this);
     m_pages = {m_diary,  new calendar::WeekPage(this),  new calendar::MonthPage(this),    new calendar::YearPage(this),
@@ -130,6 +133,24 @@ void TKalenteriAlarm::refreshCaptions() {
     for (int i = 0; i < kPageCount; ++i) {
         QString caption = i == active ? m_pages[i]->activeCaption() : QString();
         PageControl1->setTabText(i, caption.isEmpty() ? shortCaption(Page(i)) : caption);
+    }
+    fitTabs();
+}
+
+void TKalenteriAlarm::fitTabs() {
+    // "PÄIVYRI: keskiviikko, 30.marraskuuta, 2005" with the six short
+    // captions: the largest of 8, 7.5 and 7 points that shows every caption
+    // whole, never the strip's scroll arrows.
+    QTabBar* bar = PageControl1->tabBar();
+    const int room = qMax(width(), 685) - 4;
+    for (const qreal points : {8.0, 7.5, 7.0}) {
+        if (bar->font().pointSizeF() != points) {
+            QFont font = bar->font();
+            font.setPointSizeF(points);
+            bar->setFont(font);
+        }
+        if (bar->sizeHint().width() <= room)
+            return;
     }
 }
 

@@ -94,6 +94,7 @@ private:
     void opening();
     void activated();
     void pageChanged();
+    void fitTabs();
     void dateChanged();
     void chooseEditorColor();
     void chooseEditorFont();

@@ -9,9 +9,13 @@
 #include "platform/help.h"
 #include "platform/services.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTextEdit>
 
 using namespace arkivo;
 using calendar::CalendarPage;
@@ -27,6 +31,27 @@ bool ownedDialog(const QWidget* window, const QWidget* calendar) {
         if (w->window() == calendar)
             return true;
     return false;
+}
+
+// True for a control the user types text in: an editable line, text or spin field.
+bool isTextField(const QWidget* w) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(w))
+        return !line->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w))
+        return !plain->isReadOnly();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(w))
+        return !rich->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+        return !spin->isReadOnly() && !spin->findChild<QLineEdit*>()->isReadOnly();
+    return false;
+}
+
+// Home, End, Insert, Page Up and Page Down move the cursor or switch the
+// overwrite mode of a text field; where one has the focus they belong to it,
+// and the calendar's own meaning applies everywhere else.
+bool isEditingKey(int key) {
+    return key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Insert || key == Qt::Key_PageUp ||
+           key == Qt::Key_PageDown;
 }
 
 } // namespace
@@ -47,7 +72,9 @@ bool TKalenteriAlarm::eventFilter(QObject* watched, QEvent* event) {
         // A key press that the focused control ignores travels to its
         // parents; the window takes it once, at the first widget.
         auto* key = static_cast<QKeyEvent*>(event);
-        if (QApplication::focusWidget() == watched || watched == this || !QApplication::focusWidget())
+        const bool editing = isEditingKey(key->key()) && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                             isTextField(static_cast<QWidget*>(watched));
+        if (!editing && (QApplication::focusWidget() == watched || watched == this || !QApplication::focusWidget()))
             if (FormKeyDown(key))
                 return true;
     }
@@ -58,6 +85,11 @@ bool TKalenteriAlarm::FormKeyDown(QKeyEvent* event) {
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    if (isEditingKey(key) && mods == Qt::NoModifier) {
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->window() == this && isTextField(focus))
+            return false;
+    }
     if (mods == Qt::ControlModifier && keypad) {
         // Ctrl with the keypad's 4, 6, 8 and 2, whether NumLock gives digits or arrows.
         int days = 0;

@@ -30,6 +30,7 @@ public:
         std::memcpy(&v, &bits, sizeof v);
         return v;
     }
+    qint64 pos() const { return m_pos; }
     QByteArray bytes(qint64 n) {
         const QByteArray b = m_data.mid(m_pos, n);
         m_pos += n;
@@ -70,14 +71,19 @@ MarksReadResult readMarks(const QByteArray& data, controls::PlannerMarks& marks)
         mark.text = fi::decodeUtf8OrWindowsText(in.bytes(n));
         mark.color = in.int32();
         in.int32(); // font field
-        mark.useColor = in.byte() != 0;
-        in.byte(); // own-font flag
+        const quint8 useColor = in.byte();
+        const quint8 ownFont = in.byte();
         in.real(); // cell date: the year shown decides the date, not the file
-        mark.selected = in.byte() != 0;
+        const quint8 selected = in.byte();
+        if (useColor > 1 || ownFont > 1 || selected > 1)
+            return result; // a flag is 0 or 1: anything else is not a marks file
+        mark.useColor = useColor != 0;
+        mark.selected = selected != 0;
         mark.picture = in.int32();
         mark.spare = in.int32();
         marks[i] = mark;
         result.recordsRead = i + 1;
+        result.bytesRead = in.pos();
     }
     result.complete = true;
     return result;
@@ -106,16 +112,35 @@ QByteArray writeMarks(const controls::PlannerMarks& marks, int year) {
     return out;
 }
 
-MarksLoad loadMarksFile(const QString& path, controls::PlannerMarks& marks) {
+MarksLoad loadMarksFile(const QString& path, controls::PlannerMarks& marks, QString* error) {
     QFile file(path);
     if (!file.exists())
         return MarksLoad::Missing;
-    if (!file.open(QIODevice::ReadOnly))
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
         return MarksLoad::Failed;
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
     const QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return MarksLoad::Failed;
-    return readMarks(data, marks).complete ? MarksLoad::Loaded : MarksLoad::Failed;
+        return fail(file.errorString());
+    // Read aside first: a damaged file must not mix its first records with the marks shown.
+    controls::PlannerMarks read;
+    const MarksReadResult result = readMarks(data, read);
+    if (data.isEmpty())
+        return fail(QStringLiteral("tiedosto on tyhjä"));
+    if (!result.complete && result.recordsRead == 0)
+        return fail(QStringLiteral("tiedosto on katkennut tai vioittunut jo ensimmäisessä merkinnässä"));
+    if (!result.complete)
+        return fail(QStringLiteral("tiedosto on katkennut tai vioittunut %1. merkinnän jälkeen (merkintöjä on 372)")
+                        .arg(result.recordsRead));
+    if (result.bytesRead != data.size())
+        return fail(QStringLiteral("tiedostossa on %1 tavua ylimääräistä 372 merkinnän jälkeen")
+                        .arg(data.size() - result.bytesRead));
+    marks = read;
+    return MarksLoad::Loaded;
 }
 
 bool saveMarksFile(const QString& path, const controls::PlannerMarks& marks, int year) {

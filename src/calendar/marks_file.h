@@ -30,22 +30,24 @@ inline constexpr int kMarkRecordBase = 31;
 struct MarksReadResult {
     int recordsRead = 0;   // records taken into the marks, from the first on
     bool complete = false; // all 372 read
+    qint64 bytesRead = 0;  // the bytes those records took
 };
 
 // Reads records into `marks` one at a time; a record is taken only when it
 // was read whole. Reading stops at the end of the data, at a negative text
-// length and at a text that runs past the end. Texts are UTF-8, or the
-// Windows code page when not valid UTF-8.
+// length, at a text that runs past the end and at a flag byte other than 0
+// or 1. Texts are UTF-8, or the Windows code page when not valid UTF-8.
 MarksReadResult readMarks(const QByteArray& data, controls::PlannerMarks& marks);
 // The 372 records, with the cell dates of `year` (0 for days the month lacks).
 QByteArray writeMarks(const controls::PlannerMarks& marks, int year);
 
-// The file forms. Loading a missing file changes nothing and is not an error;
-// a file that cannot be read, or is short or damaged, gives false with the
-// whole records read so far taken. Saving replaces the file only when
-// written whole.
+// The file forms. Loading a missing file changes nothing and is not an error.
+// A file that cannot be read, or is not exactly 372 whole records (cut short,
+// damaged, or with bytes after the last record) gives Failed, takes nothing
+// into `marks` and puts a Finnish reason into `error` ("tiedosto katkeaa
+// 10. merkinnän jälkeen"). Saving replaces the file only when written whole.
 enum class MarksLoad { Loaded, Missing, Failed };
-MarksLoad loadMarksFile(const QString& path, controls::PlannerMarks& marks);
+MarksLoad loadMarksFile(const QString& path, controls::PlannerMarks& marks, QString* error = nullptr);
 bool saveMarksFile(const QString& path, const controls::PlannerMarks& marks, int year);
 
 } // namespace arkivo::calendar

@@ -10,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/help.h"
 #include "platform/services.h"
+#include "sound/nuotit.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -32,7 +33,7 @@ QPushButton* button(const QString& caption, const QString& hint, QWidget* parent
 } // namespace
 
 MonthPage::MonthPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("TabKuukausi"), window) {
-    beep = [] { QApplication::beep(); };
+    beep = [] { sound::DefaultBeep(); };
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     Panel3 = new QWidget(this);
@@ -129,10 +130,11 @@ void MonthPage::yearFieldChanged(const QString& text) {
     monthMoved();
 }
 
-void MonthPage::setPlannerYear(int year) {
+bool MonthPage::setPlannerYear(int year) {
     // The planner takes no year before 1 either.
     if (auto* yearPage = qobject_cast<YearPage*>(calendar()->page(TKalenteriAlarm::Page::Year)))
-        yearPage->planner()->setYear(clampYear(year));
+        return yearPage->moveToYear(clampYear(year));
+    return true;
 }
 
 void MonthPage::monthButtonClicked(int month) {
@@ -146,9 +148,11 @@ void MonthPage::moveMonths(int months) {
 }
 
 void MonthPage::moveYears(int years) {
-    ODCalendar1->showDate(stepMonth(ODCalendar1->shownMonth(), 12 * years));
+    // Kept unsaved marks keep both grids where they are.
     if (auto* yearPage = qobject_cast<YearPage*>(calendar()->page(TKalenteriAlarm::Page::Year)))
-        yearPage->planner()->setYear(clampYear(yearPage->planner()->year() + years));
+        if (!setPlannerYear(yearPage->planner()->year() + years))
+            return;
+    ODCalendar1->showDate(stepMonth(ODCalendar1->shownMonth(), 12 * years));
     monthMoved();
 }
 

@@ -41,12 +41,12 @@ public:
     void gridDoubleClicked();
     void KuukausiAjastinTimer();
 
-    // The system beep of a refused year or a file error; tests count it.
+    // The beep of a refused year, through the program's tone output; tests count it.
     std::function<void()> beep;
     QLineEdit* Vuosiluku = nullptr;
 
 private:
-    void setPlannerYear(int year);
+    bool setPlannerYear(int year);
     void monthMoved();
 
     controls::MonthGrid* ODCalendar1 = nullptr;

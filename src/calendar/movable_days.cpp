@@ -45,10 +45,18 @@ std::optional<DayInfo> movableDay(const QDate& date) {
         {weekdayOnOrAfter(QDate(year, 5, 1), 7).addDays(7), HolidayColour::Info, "Äitienpäivä (liputus)"},
         {weekdayOnOrAfter(QDate(year, 11, 1), 7).addDays(7), HolidayColour::Info, "Isänpäivä (liputus)"},
     };
-    for (const auto& d : days)
-        if (d.date == date)
-            return DayInfo{d.colour, QString::fromUtf8(d.text), 0};
-    return std::nullopt;
+    // Two days can meet (Pentecost on Mother's Day, 11.5.2008): both texts
+    // are shown, joined as the table joins them, in the first day's colour.
+    std::optional<DayInfo> found;
+    for (const auto& d : days) {
+        if (d.date != date)
+            continue;
+        if (found)
+            found->text += QStringLiteral(" ja ") + QString::fromUtf8(d.text);
+        else
+            found = DayInfo{d.colour, QString::fromUtf8(d.text), 0};
+    }
+    return found;
 }
 
 } // namespace arkivo::calendar

@@ -10,8 +10,10 @@
 #include "settings/file_dialog_memory.h"
 
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
@@ -27,8 +29,19 @@ NotesPage::NotesPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("Tab
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* bar = new QWidget(this);
+    // The bar shows the control panel's picture behind its buttons, as the alarm page's top strip does.
+    auto* strip = new QWidget(this);
+    auto* stack = new QGridLayout(strip);
+    stack->setContentsMargins(0, 0, 0, 0);
+    Image2 = new QLabel(strip);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setScaledContents(true);
+    Image2->setMinimumSize(1, 1);
+    Image2->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    stack->addWidget(Image2, 0, 0);
+    auto* bar = new QWidget(strip);
     bar->setObjectName(QStringLiteral("Panel9"));
+    stack->addWidget(bar, 0, 0); // over the picture
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(4, 3, 4, 3);
     const struct {
@@ -54,7 +67,7 @@ NotesPage::NotesPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("Tab
         m_buttons << button;
     }
     row->addStretch();
-    column->addWidget(bar);
+    column->addWidget(strip);
 
     RichEdit1 = new QTextEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
@@ -181,6 +194,15 @@ void NotesPage::backgroundColorClick() {
 
 void NotesPage::textColorClick() {
     pickColor(QPalette::Text);
+}
+
+void NotesPage::focusContent() {
+    // F7 puts the cursor in the notes, so typing and its keys go there.
+    RichEdit1->setFocus(Qt::OtherFocusReason);
+}
+
+void NotesPage::showBackground(const QPixmap& picture) {
+    Image2->setPixmap(picture);
 }
 
 } // namespace arkivo::calendar

@@ -2,6 +2,7 @@
 
 #include "calendar/calendar_page.h"
 
+class QLabel;
 class QMenu;
 class QPushButton;
 class QTextEdit;
@@ -22,6 +23,8 @@ public:
     explicit NotesPage(TKalenteriAlarm* window);
 
     QTextEdit* editor() const { return RichEdit1; }
+    void showBackground(const QPixmap& picture) override;
+    void focusContent() override;
     QMenu* editMenu() const { return m_editMenu; }
     QMenu* fontMenu() const { return m_fontMenu; }
     QMenu* colorMenu() const { return m_colorMenu; }
@@ -45,6 +48,7 @@ private:
     void pickColor(QPalette::ColorRole role);
 
     QTextEdit* RichEdit1 = nullptr;
+    QLabel* Image2 = nullptr; // the panel's picture behind the button bar
     QList<QPushButton*> m_buttons;
     QMenu* m_editMenu = nullptr;
     QMenu* m_fontMenu = nullptr;

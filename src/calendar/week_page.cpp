@@ -6,6 +6,7 @@
 #include "calendar/kalenteri.h"
 #include "common/finnish_format.h"
 #include "common/week_text.h"
+#include "controls/highlighted_memo.h"
 #include "controls/mark_action.h"
 #include "controls/timer.h"
 #include "platform/dialogs.h"
@@ -30,10 +31,7 @@ constexpr int kBarHeight = 30;
 
 QStringList editorLines(const QPlainTextEdit* editor) {
     // An empty editor has no lines; a text ending in a line break has no empty last line.
-    const QString text = editor->toPlainText();
-    if (text.isEmpty())
-        return {};
-    QStringList lines = text.split(QLatin1Char('\n'));
+    QStringList lines = controls::HighlightedMemo::plainLines(editor);
     if (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast();
     return lines;
@@ -89,6 +87,8 @@ WeekPage::WeekPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("TabVi
         m_documents[j] = new DayDocument(folder, this);
         m_documents[j]->setObjectName(QString::fromLatin1(kKeyFields[j]));
         connect(m_documents[j], &DayDocument::saveFailed, this, &CalendarPage::warnDayNotSaved);
+        connect(m_documents[j], &DayDocument::foreignFile, this, &CalendarPage::noteForeignDayFile);
+        connect(m_documents[j], &DayDocument::unreadableEdited, this, &CalendarPage::warnDayUnreadable);
     }
     buildBottomBar();
 }
@@ -170,8 +170,12 @@ void WeekPage::rebuild() {
     if (weekdayFromName(fi::dayName(calendar()->selectedDate().dayOfWeek())) < 0)
         return;
     showHeaders();
-    for (int j = 0; j < 7; ++j)
+    for (int j = 0; j < 7; ++j) {
+        // A day whose last save failed is tried once more before its editor takes another day.
+        if (m_documents[j]->unsaved())
+            m_documents[j]->linesChanged(editorLines(m_editors[j]));
         loadDay(j, m_documents[j]->open(m_keys[j]));
+    }
     arrange();
     autoSchedule();
 }
@@ -180,9 +184,6 @@ void WeekPage::loadDay(int day, const QStringList& lines) {
     m_loading = true;
     m_editors[day]->setPlainText(lines.join(QLatin1Char('\n')));
     m_loading = false;
-    // Loading a day also writes it back unchanged.
-    if (!lines.isEmpty())
-        m_documents[day]->linesChanged(lines);
 }
 
 void WeekPage::editorChanged(int day) {

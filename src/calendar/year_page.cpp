@@ -12,6 +12,7 @@
 #include "platform/help.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
+#include "sound/nuotit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,7 +54,7 @@ private:
 } // namespace
 
 YearPage::YearPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("TabVuosi"), window) {
-    beep = [] { QApplication::beep(); };
+    beep = [] { sound::DefaultBeep(); };
     YearPlanner1 = new controls::YearPlanner(QStringLiteral("YearPlanner1"), this);
     YearPlanner1->setGeometry(2, 2, 672, 268);
     connect(YearPlanner1, &controls::YearPlanner::dayDoubleClicked, this, &YearPage::plannerDoubleClicked);
@@ -113,6 +114,9 @@ void YearPage::buildMarksPage(QWidget* page) {
     Teksti->setGeometry(192, 8, 200, 24);
     Teksti->setToolTip(QStringLiteral("Kirjoita merkinnälle teksti"));
     connect(Teksti, &QLineEdit::editingFinished, this, &YearPage::TekstiExit);
+    // Each key typed goes into the mark at once: the planner never takes the
+    // focus, so a double click on the next day would never leave the field.
+    connect(Teksti, &QLineEdit::textEdited, this, &YearPage::TekstiExit);
     auto* weekLabel = new QLabel(QStringLiteral("Viikko:"), page);
     weekLabel->setGeometry(140, 40, 50, 20);
     Viikko = new QLabel(QStringLiteral("--"), page);
@@ -196,6 +200,37 @@ void YearPage::opening() {
         openSlot(slot);
 }
 
+bool YearPage::hasUnsavedMarks() const {
+    const controls::PlannerMarks& marks = YearPlanner1->marks();
+    if (marks == m_keptMarks)
+        return false;
+    // Marks emptied since: nothing of the user's is there to lose.
+    for (int i = 0; i < controls::PlannerMarks::kCount; ++i)
+        if (!marks[i].text.isEmpty() || marks[i].useColor)
+            return true;
+    return false;
+}
+
+void YearPage::marksKept() {
+    m_keptMarks = YearPlanner1->marks();
+}
+
+bool YearPage::moveToYear(int year) {
+    if (year == YearPlanner1->year())
+        return true;
+    if (hasUnsavedMarks() &&
+        platform::dialogs().askYesNo(
+            QStringLiteral("Vuosikalenterissa on tallentamattomia merkintöjä, ja ne poistuvat, kun vuosi vaihtuu "
+                           "(vuodesta %1 vuoteen %2). Haluatko jatkaa?")
+                .arg(YearPlanner1->year())
+                .arg(year),
+            QStringLiteral("Arkivo-varoitus")) != platform::Dialogs::Answer::Yes)
+        return false;
+    YearPlanner1->setYear(year);
+    marksKept();
+    return true;
+}
+
 void YearPage::yearChanged(int year) {
     m_caption = QStringLiteral("Vuosi: ") + QString::number(year);
     showCurrentMark();
@@ -265,7 +300,18 @@ void YearPage::saveSlot(int slot) {
     // The text being typed belongs to the mark too.
     TekstiExit();
     const QString path = slotPath(slot);
-    if (!saveMarksFile(path, YearPlanner1->marks(), YearPlanner1->year())) {
+    // A file that could not be read may hold marks the user still wants: asked before it is replaced.
+    controls::PlannerMarks scratch;
+    QString why;
+    if (loadMarksFile(path, scratch, &why) == MarksLoad::Failed &&
+        platform::dialogs().askYesNo(QStringLiteral("Merkintätiedostoa %1 ei voi lukea (%2). Korvataanko se "
+                                                    "vuosikalenterin merkinnöillä?")
+                                         .arg(QDir::toNativeSeparators(path), why),
+                                     QStringLiteral("Arkivo-varoitus")) != platform::Dialogs::Answer::Yes)
+        return;
+    if (saveMarksFile(path, YearPlanner1->marks(), YearPlanner1->year())) {
+        marksKept();
+    } else {
         beep();
         // Unsaved marks are lost at the next change of year or at the end of
         // the run, so the failure is said, not only beeped.
@@ -278,8 +324,19 @@ void YearPage::saveSlot(int slot) {
 }
 
 void YearPage::openSlot(int slot) {
-    if (loadMarksFile(slotPath(slot), YearPlanner1->marks()) == MarksLoad::Failed)
+    const QString path = slotPath(slot);
+    QString why;
+    const MarksLoad load = loadMarksFile(path, YearPlanner1->marks(), &why);
+    if (load == MarksLoad::Failed) {
         beep();
+        platform::dialogs().message(
+            QStringLiteral("Merkintätiedostoa %1 ei voitu lukea: %2. Siitä ei otettu yhtään merkintää; "
+                           "vuosikalenterin merkinnät ovat ennallaan.")
+                .arg(QDir::toNativeSeparators(path), why),
+            QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Warning);
+    } else if (load == MarksLoad::Loaded) {
+        marksKept();
+    }
     YearPlanner1->update();
     showCurrentMark();
 }

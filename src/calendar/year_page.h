@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/calendar_page.h"
+#include "controls/planner_marks.h"
 
 #include <functional>
 
@@ -36,6 +37,11 @@ public:
     void setCurrent(int month, int day);
     // Slot 1 .. 3, or 0 when no auto-open choice is on.
     int autoOpenSlot() const;
+    // Marks made or changed since they were last opened or saved.
+    bool hasUnsavedMarks() const;
+    // Moves the planner to another year, which empties its marks: unsaved
+    // marks are asked about first. False when the user keeps them (and the year).
+    bool moveToYear(int year);
 
     // Handlers.
     void saveSlot(int slot);   // "Tallenna"
@@ -56,7 +62,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
-    // The system beep of a refused year or a file error; tests count it.
+    // The beep of a file error, through the program's tone output.
     std::function<void()> beep;
     controls::Edit* Teksti = nullptr;
     controls::CheckBox* Aktivoi = nullptr;
@@ -72,7 +78,9 @@ private:
     void buildMarksPage(QWidget* page);
     void buildSlotPage(int slot);
     void yearChanged(int year);
+    void marksKept();
     QColor m_presetColor;
+    controls::PlannerMarks m_keptMarks; // as last opened, saved or emptied by a year change
     controls::YearPlanner* YearPlanner1 = nullptr;
     QString m_caption;
 };

@@ -36,8 +36,17 @@ void HighlightedMemo::setColor(const QColor& color) {
 }
 
 QStringList HighlightedMemo::lines() const {
-    const QString text = toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    return plainLines(this);
+}
+
+QStringList HighlightedMemo::plainLines(const QPlainTextEdit* editor) {
+    // The blocks' own texts: toPlainText() would turn each no-break space into a plain one.
+    QStringList lines;
+    for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next())
+        lines << block.text().split(QChar(QChar::LineSeparator));
+    if (lines == QStringList{QString()})
+        return {};
+    return lines;
 }
 
 void HighlightedMemo::setLines(const QStringList& lines) {

@@ -27,6 +27,8 @@ public:
     QColor color() const;
     void setColor(const QColor& color);
     QStringList lines() const;
+    // The lines of any plain text editor, by the rule of `Lines`, every character kept as typed.
+    static QStringList plainLines(const QPlainTextEdit* editor);
     void setLines(const QStringList& lines);
     int lineCount() const { return lines().size(); }
     // The frame's place in the viewport; empty when no line is framed.

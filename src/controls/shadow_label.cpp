@@ -68,7 +68,7 @@ void ShadowLabel::setWidestCaption(const QString& sample) {
 void ShadowLabel::measureWidest() {
     m_spacing = 1.0;
     m_measuredWidth = width();
-    if (m_widest.isEmpty() || width() <= 2)
+    if (m_widest.isEmpty() || width() - m_marginLeft - m_marginRight <= 2)
         return;
     if (!m_rawFont.isValid())
         m_rawFont = QRawFont::fromFont(font());
@@ -90,7 +90,7 @@ void ShadowLabel::measureWidest() {
         if (c.isDigit())
             c = widestDigit;
     const qreal needed = advanceOf(sample);
-    const qreal room = width() - 2;
+    const qreal room = width() - m_marginLeft - m_marginRight - 2;
     // Set closer by at most 15 %: a font chosen much larger than the label
     // is cut at its ends rather than drawn with glyphs over each other.
     if (needed > room)
@@ -249,9 +249,17 @@ void ShadowLabel::paintEvent(QPaintEvent*) {
     draw(r, fontColor());
 }
 
+void ShadowLabel::setTextMargins(int left, int right) {
+    m_marginLeft = left;
+    m_marginRight = right;
+    m_measuredWidth = -1;
+    prepareText();
+    update();
+}
+
 QPointF ShadowLabel::textOrigin() const {
     const QSizeF size = m_runSize;
-    const QRectF r = rect();
+    const QRectF r = QRectF(rect()).adjusted(m_marginLeft, 0, -m_marginRight, 0);
     qreal x = r.left();
     if (m_alignment & Qt::AlignRight)
         x = r.right() + 1 - size.width();

@@ -59,6 +59,9 @@ public:
     // set closer, at the label's own font, where that caption and its
     // shadows would not fit the label. Empty: as the font sets them.
     void setWidestCaption(const QString& sample);
+    // Pixels at the label's left and right ends that a frame drawn over it
+    // covers: the caption is centred and fitted between them.
+    void setTextMargins(int left, int right);
     // Where the caption's glyphs lie, without their shadows.
     QRectF textRect() const;
 
@@ -107,6 +110,8 @@ private:
     QString m_widest;         // setWidestCaption()
     qreal m_spacing = 1.0;    // the factor on the glyph advances that fits it
     int m_measuredWidth = -1; // the width m_spacing was measured for
+    int m_marginLeft = 0;
+    int m_marginRight = 0;
 };
 
 } // namespace arkivo::controls

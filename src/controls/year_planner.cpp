@@ -51,9 +51,20 @@ YearPlanner::YearPlanner(const QString& name, QWidget* parent)
 void YearPlanner::setYear(int year) {
     if (year == m_year)
         return;
+    // The marks of the days the year had go; 30 February and the picture and
+    // spare fields, which no year shows, are kept as they are.
+    for (int month = 1; month <= PlannerMarks::kMonths; ++month) {
+        const int days = QDate(m_year, month, 1).isValid() ? QDate(m_year, month, 1).daysInMonth() : 31;
+        for (int day = 1; day <= days; ++day) {
+            PlannerMark& mark = m_marks.at(month, day);
+            mark.text.clear();
+            mark.color = 0;
+            mark.useColor = false;
+            mark.selected = false;
+        }
+    }
     m_year = year;
     clearSelection();
-    clearMarks();
     emit yearChanged(year);
 }
 

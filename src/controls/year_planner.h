@@ -15,8 +15,8 @@ namespace arkivo::controls {
 // its own mark (tooltip text, colour when the mark's flag is on); weekends
 // are silver, cells that hold no day are teal whatever their mark, today is
 // circled. Dragging selects a run of days, a double click names a day.
-// Changing the year empties every mark, because marks belong to the year
-// they were made for.
+// Changing the year empties the marks of the days the year had (text,
+// colour and flags), because marks belong to the year they were made for.
 class YearPlanner : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int Year READ year WRITE setYear NOTIFY yearChanged)

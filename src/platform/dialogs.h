@@ -26,6 +26,13 @@ public:
     // A plain message with an OK button; title "Arkivo-viesti" unless given.
     virtual void message(const QString& text, const QString& title = QStringLiteral("Arkivo-viesti"),
                          Icon icon = Icon::Information) = 0;
+    // A message that leaves the keyboard where it is: shown beside the active
+    // window without taking the focus, closed by its OK button, so that keys
+    // typed after it still go to the control being typed in. The default is message().
+    virtual void notice(const QString& text, const QString& title = QStringLiteral("Arkivo-viesti"),
+                        Icon icon = Icon::Information) {
+        message(text, title, icon);
+    }
     // Yes/no/cancel warning; title "Arkivo-varoitus" unless given. Only Yes goes ahead.
     virtual Answer askYesNoCancel(const QString& text, const QString& title = QStringLiteral("Arkivo-varoitus")) = 0;
     // Yes/no question.

@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "platform/wait_painter.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimerEvent>
@@ -64,9 +65,18 @@ void EventWaitPainter::paintPending() {
     if (m_painting || !QCoreApplication::instance())
         return;
     m_painting = true;
+    // The window system's requests (a window just shown, a frame just
+    // painted) wait in Qt's buffer until the event loop is about to block,
+    // which it never is during a tune: the same signal sends them, before
+    // and after. (QGuiApplication::sync() would also run every pending event.)
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher)
+        emit dispatcher->aboutToBlock();
     QCoreApplication::instance()->installEventFilter(this);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
     QCoreApplication::instance()->removeEventFilter(this);
+    if (dispatcher)
+        emit dispatcher->aboutToBlock();
     m_painting = false;
 }
 

@@ -143,6 +143,16 @@ void QtDialogs::message(const QString& text, const QString& title, Icon icon) {
     showOk(text, title, boxIcon(icon));
 }
 
+void QtDialogs::notice(const QString& text, const QString& title, Icon icon) {
+    // Not modal and not activated: the window being typed in keeps the keyboard.
+    auto* box = new QMessageBox(boxIcon(icon), title, text, QMessageBox::NoButton, parentWindow());
+    box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->show();
+}
+
 Dialogs::Answer QtDialogs::askYesNoCancel(const QString& text, const QString& title) {
     return ask(text, title, true);
 }

@@ -14,6 +14,7 @@ namespace arkivo::platform {
 class QtDialogs final : public Dialogs {
 public:
     void message(const QString& text, const QString& title, Icon icon) override;
+    void notice(const QString& text, const QString& title, Icon icon) override;
     Answer askYesNoCancel(const QString& text, const QString& title) override;
     Answer askYesNo(const QString& text, const QString& title) override;
     void information(const QString& body) override;

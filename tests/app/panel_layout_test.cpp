@@ -117,18 +117,22 @@ TEST_F(PanelTest, LabelsFitInTheArialCompatibleFont) {
     ASSERT_TRUE(clock && week && calculators);
     EXPECT_EQ(QFontInfo(clock->labelFont()).family(), QStringLiteral("Liberation Sans"));
 
-    // The clock's widest texts (two-digit days and months, every digit) lie
-    // within the label with a pixel for the shadow on either side.
+    // The clock's widest texts (two-digit days and months, every digit) and
+    // their one-pixel shadows lie inside the frame's two-pixel bevel.
+    auto* border = form.findChild<QWidget*>(QStringLiteral("ProBorder1"));
+    ASSERT_TRUE(border);
+    const qreal insideLeft = border->x() + 2 - clock->x();
+    const qreal insideRight = border->x() + border->width() - 2 - clock->x(); // exclusive
     for (const char* digit : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) {
         const QString d = QString::fromLatin1(digit);
         clock->setCaption(d.repeated(2) + u'.' + d.repeated(2) + u'.' + d.repeated(4) + QStringLiteral("  ") +
                           d.repeated(2) + u':' + d.repeated(2) + u':' + d.repeated(2));
         const QRectF text = clock->textRect();
-        EXPECT_GE(text.left(), 1.0) << digit;
-        EXPECT_LE(text.right(), clock->width() - 1.0) << digit << " " << text.right();
+        EXPECT_GE(text.left() - 1, insideLeft) << digit;
+        EXPECT_LE(text.right() + 1, insideRight) << digit << " " << text.right();
     }
     clock->setCaption(QStringLiteral("12.12.2026  19:29:26"));
-    EXPECT_LE(clock->textRect().right(), clock->width() - 1.0);
+    EXPECT_LE(clock->textRect().right() + 1, insideRight);
     week->setCaption(QStringLiteral("Viikko 50"));
     EXPECT_LE(week->geometry().right(), calculators->geometry().left()) << week->width();
 }

@@ -383,7 +383,7 @@ TEST_F(SettingsTest, ColoursAndFontsReachThePanelLabels) {
     dialog->ColorClick(2, true);
     EXPECT_EQ(panel->part<controls::ShadowLabel>(QStringLiteral("ProLabelKalenteri"))->highlightColor(),
               QColor(Qt::yellow));
-    QFont big(QStringLiteral("Liberation Serif"));
+    QFont big(QStringLiteral("DejaVu Serif")); // a family of its own, kept as chosen
     big.setPixelSize(20);
     big.setItalic(true);
     services.dialogs.fonts.push_back(big);

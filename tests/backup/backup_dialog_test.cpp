@@ -171,7 +171,8 @@ TEST_F(BackupDialog, NothingChosenOrDamagedArchiveEndsTheRestore) {
     EXPECT_EQ(form.Edit1->text(), "");
     form.Button3->click();
     // An unreadable header: the engine's message is all the restore says.
-    EXPECT_EQ(messages(), (QStringList{"Palautus keskeytyi", "Invalid archive type", "Cannot read archive"}));
+    EXPECT_EQ(messages(), (QStringList{"Palautus keskeytyi", "Invalid archive type: " + path("rikki.var"),
+                                       "Cannot read archive: " + path("rikki.var")}));
 }
 
 TEST_F(BackupDialog, FloppyPathAndVolumeSizeSetTheVolumeLimit) {
@@ -279,7 +280,7 @@ TEST_F(BackupDialog, RunIgnoresOtherButtonsAndListClicks) {
     EXPECT_EQ(form.FileListBox->count(), 1); // "Tyhjennä" did nothing
     EXPECT_FALSE(QFileInfo::exists(path("toinen.var")));
     EXPECT_EQ(messages().size(), 2);
-    EXPECT_EQ(messages().first(), "Invalid archive type"); // the list click's own error
+    EXPECT_EQ(messages().first(), "Invalid archive type: " + path("rikki.var")); // the list click's own error
     EXPECT_TRUE(messages().last().startsWith("Varmuuskopio on tehty. Tiivistyksen määrä = "));
     EXPECT_EQ(form.Backupfile1.ProcessedFiles(), 1);
     EXPECT_TRUE(form.Button2->isEnabled());

@@ -3,6 +3,7 @@
 
 #include "backup/archive_format.h"
 #include "backup/backup_file.h"
+#include "backup/native_path.h"
 
 #include "backup_fixture.h"
 
@@ -144,7 +145,7 @@ TEST_F(Layout, IndependentReaderReadsEverythingIncludingTheFileIdList) {
     ASSERT_TRUE(engine.Backup({path("d/*.*")}, path("k.var")));
 
     const layout::Archive arc = layout::read(spath("k.var"));
-    EXPECT_EQ(arc.title, "Viikon kopio äö");
+    EXPECT_EQ(arc.title, "Viikon kopio \xe4\xf6"); // the code page readers of the layout expect
     EXPECT_EQ(arc.fileCount, 2);
     ASSERT_EQ(arc.records.size(), 3u);
     EXPECT_EQ(arc.records[0].name, "FILE:LIST");
@@ -222,9 +223,12 @@ TEST_F(Layout, ParallelRunWritesTheSameBytesAndEventsAsOneThread) {
 
 } // namespace
 
-TEST(StoredText, NamesAreUtf8AndWindowsNamesReadInTheirCodePage) {
+TEST(StoredText, NamesKeepTheirBytesAndWindowsNamesReadInTheirCodePage) {
     const QString name = QString::fromUtf8("Päiväkirja – 5 €.txt");
     EXPECT_EQ(encodeStoredText(name), name.toUtf8());
-    EXPECT_EQ(decodeStoredText(name.toUtf8()), name);
-    EXPECT_EQ(decodeStoredText("P\xE4iv\xE4kirja \x96 5 \x80.txt"), name);
+    EXPECT_EQ(decodeStoredName(name.toUtf8()), name);
+    EXPECT_EQ(decodeStoredName("c:\\P\xE4iv\xE4kirja \x96 5 \x80.txt"), "c:\\" + name);
+    EXPECT_EQ(decodeStoredName("/koti/P\xE4iv\xE4kirja.txt"), fromNativeName("/koti/P\xE4iv\xE4kirja.txt"));
+    EXPECT_EQ(decodeStoredText("P\xE4iv\xE4kirja \x96 5 \x80.txt"), name); // a title
+    EXPECT_EQ(encodeStoredTitle(name), QByteArray("P\xE4iv\xE4kirja \x96 5 \x80.txt"));
 }

@@ -49,8 +49,11 @@ TEST_F(Safety, StampedVolumesCarryOneRunAndTheirNumbers) {
     EXPECT_EQ(a.stamps[0].runId.size(), 16u);
 }
 
-// A second run under the same name that fails, at any point, leaves the
-// previous archive and all its volumes as they were, and nothing else.
+// A second run under the same name in one folder that fails, at any point,
+// leaves the previous archive and all its volumes as they were, and nothing
+// else. Asked for the next disk, the user may have changed the medium: the
+// volumes written so far are in place under their names, and none of the
+// older set is left where it could pass for a volume of the new one.
 TEST_F(Safety, FailedSecondRunLeavesTheOlderThreeVolumesWhole) {
     const std::string old = makeThreeVolumes(path("arc.var"), 1);
     const std::vector<std::string> before = volumes(path("arc.var"));
@@ -59,14 +62,13 @@ TEST_F(Safety, FailedSecondRunLeavesTheOlderThreeVolumesWhole) {
 
     struct Case {
         const char* what;
-        int refuseDisk;     // the volume prompt answered with Cancel, 0: never
+        int refuseDisk;     // the volume prompt answered with Cancel, 0: nobody asked
         int stopAtProgress; // a stop once this percentage is reached, 0: never
     };
-    for (const Case c : {Case{"volume 2 refused", 2, 0}, Case{"volume 3 refused", 3, 0}, Case{"stopped", 0, 60}}) {
+    for (const Case c : {Case{"stopped", 0, 60}, Case{"stopped at once", 0, 1}}) {
         SCOPED_TRACE(c.what);
         TBackupFile engine;
         engine.setMaxSize(100000);
-        engine.OnNeedDisk = [&](TBackupFile&, quint16 disk, bool& cont) { cont = disk != c.refuseDisk; };
         engine.OnProgress = [&](TBackupFile& e, const QString&, TPercentage p, bool&) {
             if (c.stopAtProgress && p >= c.stopAtProgress && p < 100)
                 e.Stop();
@@ -78,6 +80,20 @@ TEST_F(Safety, FailedSecondRunLeavesTheOlderThreeVolumesWhole) {
     TBackupFile engine;
     ASSERT_TRUE(engine.Restore(path("arc.var"), path("out")));
     EXPECT_EQ(get("out/data.bin"), old);
+
+    for (const int refused : {2, 3}) {
+        SCOPED_TRACE(refused);
+        makeThreeVolumes(path("arc.var"), 1);
+        TBackupFile asked;
+        asked.setMaxSize(100000);
+        asked.OnNeedDisk = [&](TBackupFile&, quint16 disk, bool& cont) { cont = disk != refused; };
+        EXPECT_FALSE(asked.Backup({path("src2/data.bin")}, path("arc.var")));
+        QStringList expected{"arc.var", "out/data.bin", "src1/data.bin", "src2/data.bin"};
+        if (refused == 3)
+            expected.insert(0, "arc.002");
+        EXPECT_EQ(filesUnder(""), expected);
+        EXPECT_NE(get("arc.var").find(path("src2/data.bin").toStdString()), std::string::npos); // the new one
+    }
 }
 
 // Volumes of two runs put side by side are refused as damage: nothing
@@ -175,16 +191,18 @@ TEST_F(Safety, FirstVolumeNamedLikeALaterVolumeIsRefused) {
 TEST_F(Safety, LongTitleIsCutToWhatAReaderTakes) {
     const QString file = put("src/a.txt", "data");
     TBackupFile engine;
-    engine.setBackupTitle(QString(2500, QChar(0x00e4)) + "x"); // 5001 bytes
+    // A letter the code page lacks takes two bytes in UTF-8: 5001 bytes.
+    engine.setBackupTitle(QString(2500, QChar(0x0436)) + "x");
     ASSERT_TRUE(engine.Backup({file}, path("t.var")));
     QString title;
     engine.GetArchiveInfo(path("t.var"), nullptr, title);
     EXPECT_EQ(engine.ErrorCode(), 0);
-    EXPECT_EQ(title, QString(2048, QChar(0x00e4)));
+    EXPECT_EQ(title, QString(2048, QChar(0x0436)));
     EXPECT_TRUE(engine.Restore(path("t.var"), path("out")));
 
-    EXPECT_EQ(encodeStoredTitle(QString(4095, 'a') + QChar(0x00e4)).size(), 4095); // no half character
-    EXPECT_EQ(encodeStoredTitle(QString(4094, 'a') + QChar(0x00e4)).size(), 4096);
+    EXPECT_EQ(encodeStoredTitle(QString(4095, 'a') + QChar(0x0436)).size(), 4095); // no half character
+    EXPECT_EQ(encodeStoredTitle(QString(4094, 'a') + QChar(0x0436)).size(), 4096);
+    EXPECT_EQ(encodeStoredTitle(QString(5000, QChar(0x00e4))).size(), 4096); // one byte each in the page
 }
 
 // A file that cannot be put in place is a failure, never "0 of 2 restored".
@@ -248,13 +266,14 @@ long peakKiB() {
     return 0;
 }
 
-// A 50 KB archive whose list inflates to 16 MiB of two-byte lines is read
-// in bounded memory: only the first lines are kept.
+// A 50 KB archive whose list inflates to 16 MiB of three-byte lines is read
+// in bounded memory: the list is cut where it lists more files than the
+// archive holds.
 TEST_F(Safety, HostileFileIdListStaysInBoundedMemory) {
     std::string chunk;
-    while (chunk.size() < 16384)
-        chunk += "a\n";
-    chunk.resize(16384);
+    while (chunk.size() < 16383)
+        chunk += "a\r\n";
+    chunk.resize(16383);
     layout::Writer w;
     w.header("Vihamielinen", 1, 1);
     w.recordStart("FILE:LIST", kDos20240506);
@@ -275,7 +294,8 @@ TEST_F(Safety, HostileFileIdListStaysInBoundedMemory) {
     engine.GetArchiveInfo(path("h.var"), &ids, title);
     EXPECT_EQ(engine.ErrorCode(), 0);
     EXPECT_EQ(title, "Vihamielinen");
-    EXPECT_EQ(ids.size(), kMaxFileIdLines);
+    EXPECT_EQ(ids.size(), 1);
+    EXPECT_EQ(engine.FileIdsRead().cut, FileIdCut::MoreLinesThanFiles);
     ids.clear();
     EXPECT_LT(peakKiB() - before, 32 * 1024);
 }

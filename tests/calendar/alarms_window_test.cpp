@@ -103,14 +103,21 @@ TEST_F(AlarmTest, ArmedSlotsDueAtStartFireOneAfterAnother) {
                                       QStringLiteral("True"));
     create();
 
-    EXPECT_EQ(tunes(), 3); // slots 0, 7 and 15 (whose date could not be read: today)
+    EXPECT_EQ(tunes(), 2); // slots 0 and 7
     EXPECT_TRUE(popup->isVisible());
-    for (int slot : {0, 7, 15}) {
+    for (int slot : {0, 7}) {
         EXPECT_FALSE(alarms()->isOn(slot)) << slot;
         EXPECT_TRUE(alarms()->isRed(slot)) << slot;
     }
-    EXPECT_EQ(alarms()->date(15), today());
+    // Slot 15's date could not be read: it stays armed and stored as it was,
+    // never fires on a guessed day, and is shown for the user to correct.
+    EXPECT_TRUE(alarms()->isOn(15));
+    EXPECT_FALSE(alarms()->isRed(15));
+    EXPECT_EQ(stored("HälyAika15"), QStringLiteral("32.5.2002"));
+    EXPECT_EQ(alarms()->unreadableDate(15), QStringLiteral("32.5.2002"));
+    EXPECT_TRUE(window->alarms()->dateEdit(15)->toolTip().contains(QStringLiteral("32.5.2002")));
     EXPECT_EQ(alarms()->date(4), today());
+    EXPECT_EQ(stored("HälyAika4"), QStringLiteral("ei päivä"));
     EXPECT_EQ(alarms()->text(0), QStringLiteral("eilen"));
     EXPECT_EQ(alarms()->date(9), QDate(2002, 5, 21));
     EXPECT_TRUE(alarms()->isOn(12));
@@ -120,14 +127,22 @@ TEST_F(AlarmTest, ArmedSlotsDueAtStartFireOneAfterAnother) {
     // The fired slots stay off when the window shows again and after a restart.
     window->close();
     window->show();
-    EXPECT_EQ(tunes(), 3);
+    EXPECT_EQ(tunes(), 2);
     EXPECT_FALSE(alarms()->isOn(0));
     window->close();
     restart();
     window->show();
-    EXPECT_EQ(tunes(), 3);
+    EXPECT_EQ(tunes(), 2);
     EXPECT_FALSE(window->alarms()->switchBox(0)->isChecked());
     EXPECT_TRUE(window->alarms()->switchBox(12)->isChecked());
+    EXPECT_TRUE(window->alarms()->switchBox(15)->isChecked());
+    EXPECT_EQ(stored("HälyAika15"), QStringLiteral("32.5.2002"));
+
+    // A date chosen by the user replaces the unreadable one, and the slot works again.
+    window->alarms()->dateEdit(15)->setDate(today().addDays(2));
+    EXPECT_EQ(stored("HälyAika15"), QStringLiteral("24.5.2002"));
+    EXPECT_TRUE(alarms()->unreadableDate(15).isEmpty());
+    EXPECT_TRUE(alarms()->isWatching(15));
 }
 
 TEST_F(AlarmTest, ReminderRepeatsAndSurvivesARestart) {

@@ -219,14 +219,15 @@ TEST_F(PagesTest, BadMarksFilesBeepAndKeepThePlannersMarks) {
     EXPECT_EQ(bytes(year()->slotPath(2)), QByteArray());
     year()->openSlot(3); // missing: nothing happens
     EXPECT_EQ(beeps, 1);
-    // A folder where the file should be cannot be written: a beep, and the marks stay.
-    QDir(home.path()).mkdir(QStringLiteral("Data3.dat"));
+    // A file in a folder that takes no new file cannot be replaced: a beep, and the marks stay.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/version"), year()->slotPath(3)));
+    services.dialogs.answers = {platform::Dialogs::Answer::Yes}; // replace what could not be read
     year()->saveSlot(3);
     EXPECT_EQ(beeps, 2);
     EXPECT_EQ(year()->planner()->marks().at(1, 1).text, QStringLiteral("pysyy"));
     // The failed save is also said: the marks are lost if the user goes on believing them saved.
-    ASSERT_EQ(services.dialogs.log.size(), 1);
-    EXPECT_TRUE(services.dialogs.log[0].contains(QStringLiteral("Merkintöjä ei voitu tallentaa")));
+    ASSERT_EQ(services.dialogs.messages().size(), 2);
+    EXPECT_TRUE(services.dialogs.messages()[1].contains(QStringLiteral("Merkintöjä ei voitu tallentaa")));
 }
 
 TEST_F(PagesTest, AutoOpenChoicesAreExclusiveAndADoubleClickClearsThem) {

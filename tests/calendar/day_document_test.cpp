@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_names.h"
+
 using namespace arkivo::calendar;
 
 namespace {
@@ -112,12 +114,91 @@ TEST_F(DayDocumentTest, UnwritableFileIsReportedOncePerFileAndRetried) {
 TEST_F(DayDocumentTest, UnreadableDayIsEmptyAndNotWrittenOver) {
     // A folder named as the day file cannot be read as text.
     QDir(dir.path()).mkpath(QStringLiteral("20261212.tim"));
-    QSignalSpy failed(&doc, &DayDocument::saveFailed);
+    QSignalSpy failed(&doc, &DayDocument::unreadableEdited);
     EXPECT_TRUE(doc.open(QStringLiteral("20261212")).isEmpty());
     EXPECT_TRUE(doc.openedUnreadable());
     EXPECT_FALSE(doc.linesChanged({"a"}));
+    EXPECT_FALSE(doc.linesChanged({"ab"}));
     EXPECT_EQ(failed.size(), 1);
+    EXPECT_TRUE(doc.unsaved());
     EXPECT_TRUE(QFileInfo(file("20261212")).isDir());
+}
+
+// Day files the calendar did not write. Opening one and leaving it unchanged
+// (the editor hands back the lines it was given) leaves every byte as it was;
+// each line shows as well as it can.
+struct OddFile {
+    const char* name;
+    QByteArray bytes;
+    QStringList shown;
+    bool foreign;
+};
+
+class OddDayFiles : public DayDocumentTest, public testing::WithParamInterface<OddFile> {};
+
+TEST_P(OddDayFiles, OpenAndCloseLeaveTheFileByteForByte) {
+    const OddFile& c = GetParam();
+    writeBytes(file("20020522"), c.bytes);
+    QSignalSpy foreign(&doc, &DayDocument::foreignFile);
+    const QStringList lines = doc.open(QStringLiteral("20020522"));
+    EXPECT_EQ(lines, c.shown);
+    EXPECT_EQ(doc.openedForeign(), c.foreign);
+    EXPECT_EQ(foreign.size(), c.foreign ? 1 : 0);
+    EXPECT_TRUE(doc.linesChanged(lines)); // the file holds them already
+    EXPECT_FALSE(doc.linesChanged({}));
+    EXPECT_EQ(fileBytes(file("20020522")), c.bytes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+QByteArray binary() {
+    QByteArray b(4096, '\0');
+    for (int i = 0; i < b.size(); ++i)
+        b[i] = char((i * 37 + 11) & 0xFF);
+    return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DayDocument, OddDayFiles,
+    testing::Values(OddFile{"CutUtf8",
+                            "Hammasl\xC3\xA4\xC3\xA4k\xC3\xA4ri\r\nP\xC3\xA4iv\xC3",
+                            {"Hammaslääkäri", "Päiv\uFFFD"},
+                            true},
+                    OddFile{"Windows1252LineInUtf8",
+                            "Kauppa \xE2\x82\xAC\r\nHammasl\xE4\xE4k\xE4ri\r\n",
+                            {"Kauppa €", "Hammaslääkäri"},
+                            false},
+                    OddFile{"Binary", binary(), DayText::decode(binary()).lines, true},
+                    OddFile{"NoBreakSpace",
+                            "klo\xC2\xA0"
+                            "9 kokous\r\n",
+                            {"klo\u00A09 kokous"},
+                            false},
+                    OddFile{"Windows1252NoBreakSpace",
+                            "klo\xA0"
+                            "9\r\n",
+                            {"klo\u00A09"},
+                            false},
+                    OddFile{"Utf8WithByteOrderMark", "\xEF\xBB\xBFp\xC3\xA4iv\xC3\xA4\r\n", {"päivä"}, false},
+                    OddFile{"CarriageReturnsOnly", "eka\rtoka\r\rkolmas", {"eka", "toka", "", "kolmas"}, false}),
+    arkivo::test::ByName());
+
+TEST_F(DayDocumentTest, AnEditKeepsTheLinesNotTouchedAsTheyWereRead) {
+    // A UTF-8 file with a line added by a Windows editor, and a BOM.
+    writeBytes(file("20020522"), "\xEF\xBB\xBFKauppa \xE2\x82\xAC\r\nHammasl\xE4\xE4k\xE4ri\nloppu");
+    QStringList lines = doc.open(QStringLiteral("20020522"));
+    lines.insert(1, QStringLiteral("uusi ä"));
+    EXPECT_TRUE(doc.linesChanged(lines));
+    EXPECT_EQ(fileBytes(file("20020522")),
+              QByteArray("\xEF\xBB\xBFKauppa \xE2\x82\xAC\r\nuusi \xC3\xA4\r\nHammasl\xE4\xE4k\xE4ri\r\nloppu\r\n"));
+    // The kept line stays as read through later saves, until the user changes it.
+    lines.removeFirst();
+    EXPECT_TRUE(doc.linesChanged(lines));
+    EXPECT_EQ(fileBytes(file("20020522")),
+              QByteArray("\xEF\xBB\xBFuusi \xC3\xA4\r\nHammasl\xE4\xE4k\xE4ri\r\nloppu\r\n"));
+    lines[1] = QStringLiteral("Hammaslääkäri klo 9");
+    EXPECT_TRUE(doc.linesChanged(lines));
+    EXPECT_EQ(fileBytes(file("20020522")),
+              QByteArray("\xEF\xBB\xBFuusi \xC3\xA4\r\nHammasl\xC3\xA4\xC3\xA4k\xC3\xA4ri klo 9\r\nloppu\r\n"));
 }
 
 } // namespace

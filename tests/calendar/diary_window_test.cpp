@@ -58,8 +58,14 @@ TEST_F(DiaryTest, KeysMoveTheDateAndChangePages) {
     EXPECT_EQ(editor()->toPlainText(), QStringLiteral("4"));
     EXPECT_EQ(window->selectedDate(), QDate(2002, 5, 22));
     key(Qt::Key_8, Qt::ControlModifier | Qt::KeypadModifier);
+    // Home in the editor moves its cursor; where no text field has the focus it goes to today.
     key(Qt::Key_Home);
+    EXPECT_EQ(window->selectedDate(), QDate(2002, 5, 15));
+    auto* forward = window->findChild<QWidget*>(QStringLiteral("Tanaan"));
+    forward->setFocus();
+    QTest::keyClick(forward, Qt::Key_Home);
     EXPECT_EQ(window->selectedDate(), QDate(2002, 5, 22));
+    editor()->setFocus();
 
     const struct {
         int key;
@@ -89,15 +95,15 @@ TEST_F(DiaryTest, DayFilesFollowTheSaveRules) {
     write(dayFile("20020521"), "eilinen\nrivi");
     editor()->setFocus();
     key(Qt::Key_4, Qt::ControlModifier | Qt::KeypadModifier);
-    // Loading shows the file and saves it back unchanged (in the program's own line ends).
+    // Loading only shows the file: looking at a day never writes it.
     EXPECT_EQ(editor()->toPlainText(), QStringLiteral("eilinen\nrivi"));
-    EXPECT_EQ(bytes(dayFile("20020521")), QByteArray("eilinen\r\nrivi\r\n"));
+    EXPECT_EQ(bytes(dayFile("20020521")), QByteArray("eilinen\nrivi"));
 
     // Emptied with "T&yhjennä": the file stays and its text comes back on the next load.
     services.dialogs.answers.push_back(platform::Dialogs::Answer::Yes);
     diary()->TyhjennaClick();
     EXPECT_TRUE(editor()->toPlainText().isEmpty());
-    EXPECT_EQ(bytes(dayFile("20020521")), QByteArray("eilinen\r\nrivi\r\n"));
+    EXPECT_EQ(bytes(dayFile("20020521")), QByteArray("eilinen\nrivi"));
     key(Qt::Key_6, Qt::ControlModifier | Qt::KeypadModifier);
     key(Qt::Key_4, Qt::ControlModifier | Qt::KeypadModifier);
     EXPECT_EQ(editor()->toPlainText(), QStringLiteral("eilinen\nrivi"));

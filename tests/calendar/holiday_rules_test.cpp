@@ -87,6 +87,9 @@ TEST(MovableDays, ComputedOnlyWhenAskedAndOnlyWhereNoRuleHolds) {
         {QDate(2026, 11, 8), "Isänpäivä (liputus)", I},
         {QDate(2004, 4, 11), "Pääsiäispäivä", R},
         {QDate(2003, 6, 20), "Juhannusaatto", R}, // no rule on that day
+        // Pentecost on Mother's Day: both days are named.
+        {QDate(2008, 5, 11), "Helluntaipäivä ja Äitienpäivä (liputus)", R},
+        {QDate(2084, 5, 14), "Helluntaipäivä ja Äitienpäivä (liputus)", R},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.date.toString().toStdString());

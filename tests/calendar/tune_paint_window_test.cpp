@@ -51,7 +51,10 @@ protected:
         sound::SetNamedTune(QStringLiteral("Voice"), QStringLiteral("O4N1CDEFGAB")); // seven whole notes
         calendar::setReminderControls(&Timer6, &flag);
         create();
+        // The pop-up and everything on it: an opaque cover takes the pop-up's own paint.
         popup->installEventFilter(&tone);
+        for (QWidget* part : popup->findChildren<QWidget*>())
+            part->installEventFilter(&tone);
     }
     void TearDown() override { calendar::setReminderControls(nullptr, nullptr); }
 

@@ -30,7 +30,7 @@ TEST(YearPlanner, GridPutsEachMonthOnItsWeekdayAndLeavesNoDayCellsEmpty) {
     EXPECT_EQ(PlannerGrid::dayAt(2005, 10, 35), 31);
 }
 
-TEST(YearPlanner, YearChangeEmptiesTheMarksAndSayingTheSameYearDoesNot) {
+TEST(YearPlanner, YearChangeEmptiesTheMarksOfExistingDaysAndSayingTheSameYearDoesNot) {
     test::ensureApplication();
     test::TestServices services;
     controls::YearPlanner planner(QStringLiteral("YearPlanner1"));
@@ -41,8 +41,11 @@ TEST(YearPlanner, YearChangeEmptiesTheMarksAndSayingTheSameYearDoesNot) {
     planner.setYear(2002);
     EXPECT_EQ(planner.marks().at(5, 1).text, QStringLiteral("Vappu"));
     EXPECT_EQ(changed.count(), 0);
+    planner.marks().at(5, 1).picture = 4;
     planner.setYear(2003);
-    EXPECT_EQ(planner.marks(), controls::PlannerMarks{});
+    EXPECT_TRUE(planner.marks().at(5, 1).text.isEmpty());
+    EXPECT_EQ(planner.marks().at(5, 1).picture, 4);  // not a mark of the day: kept
+    EXPECT_TRUE(planner.marks().at(2, 30).useColor); // no year has 30 February
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(0).toInt(), 2003);
 }

@@ -4,6 +4,10 @@
 
 namespace arkivo::test {
 
+void ScriptedDialogs::notice(const QString& text, const QString& title, Icon) {
+    log << QStringLiteral("notice: %1 | %2").arg(title, text);
+}
+
 void ScriptedDialogs::message(const QString& text, const QString& title, Icon) {
     log << QStringLiteral("message: %1 | %2").arg(title, text);
 }
@@ -107,7 +111,8 @@ bool ScriptedDialogs::pageSetup(QPrinter&) {
 QStringList ScriptedDialogs::messages() const {
     QStringList out;
     for (const QString& line : log)
-        if (line.startsWith(QLatin1String("message: ")) || line.startsWith(QLatin1String("error: ")))
+        if (line.startsWith(QLatin1String("message: ")) || line.startsWith(QLatin1String("error: ")) ||
+            line.startsWith(QLatin1String("notice: ")))
             out << line.section(QLatin1String(" | "), 1);
     return out;
 }

@@ -19,6 +19,7 @@ namespace arkivo::test {
 class ScriptedDialogs final : public platform::Dialogs {
 public:
     void message(const QString& text, const QString& title, Icon icon) override;
+    void notice(const QString& text, const QString& title, Icon icon) override;
     Answer askYesNoCancel(const QString& text, const QString& title) override;
     Answer askYesNo(const QString& text, const QString& title) override;
     void information(const QString& body) override;
@@ -43,7 +44,7 @@ public:
     std::deque<std::optional<QString>> inputs;
     bool printAnswer = false;
     QStringList log;
-    QStringList messages() const; // the texts of message() and error() calls
+    QStringList messages() const; // the texts of message(), notice() and error() calls
 };
 
 // Installs a complete set of doubles, the scripted dialogs included, and puts
