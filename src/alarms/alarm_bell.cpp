@@ -5,14 +5,20 @@
 #include "controls/timer.h"
 #include "platform/services.h"
 #include "settings/panel_link.h"
+#include "settings/window_registry.h"
 #include "sound/kaiutin.h"
 #include "sound/nuotit.h"
 
 namespace arkivo::alarms {
 
 bool ringAlarm(const QString& title, quint32 rgb) {
+    // Neither window need have been opened before: the ring makes them.
     TPiip* piip = TPiip::instance();
+    if (!piip)
+        piip = settings::longLived<TPiip>(settings::LongLived::AlarmPopup);
     TKello* kello = TKello::instance();
+    if (!kello)
+        kello = settings::longLived<TKello>(settings::LongLived::AlarmClock);
     if (!piip || !kello)
         return false;
     piip->showAlarm(title, QColor::fromRgb(rgb));

@@ -8,8 +8,9 @@
 namespace arkivo::alarms {
 
 // Form 3's ringing: shows the alarm pop-up with the title in its colour
-// (0xRRGGBB) and starts the alarm clock's repeating tune. False when the pop-up
-// or the alarm clock does not exist yet (early in the program's start).
+// (0xRRGGBB) and starts the alarm clock's repeating tune, making either
+// window that has not been made yet. False when one cannot be had (no maker
+// installed: a test without them).
 bool ringAlarm(const QString& title, quint32 rgb);
 
 // The system's default beep: a short tone through the tone unit.

@@ -188,6 +188,21 @@ void AlarmPage::bind() {
         if (on)
             m_info->raise();
     });
+    // The alarm may have run long before the page was made: it shows what the alarm holds now.
+    for (int form = 0; form < 3; ++form) {
+        QSignalBlocker block(m_edits[form]);
+        m_edits[form]->setText(m_alarm->path(form));
+        m_test[form]->setEnabled(m_alarm->testEnabled(form));
+    }
+    {
+        QSignalBlocker block(m_switch);
+        m_switch->setChecked(m_alarm->switchOn());
+    }
+    if (!m_alarm->switchCaption().isEmpty())
+        m_switch->setText(m_alarm->switchCaption());
+    m_info->setVisible(m_alarm->infoPanelVisible());
+    if (m_alarm->infoPanelVisible())
+        m_info->raise();
     showMoment();
 }
 

@@ -3,6 +3,7 @@
 #include "alarms/ajastin_page.h"
 #include "alarms/alarm_bell.h"
 #include "alarms/alarm_page.h"
+#include "alarms/standing_alarms.h"
 #include "alarms/three_step_alarm.h"
 #include "controls/bevel_panel.h"
 #include "controls/dot_matrix_display.h"
@@ -30,18 +31,17 @@ TKello::TKello(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Kello"));
     setWindowTitle(QStringLiteral("Herätyskello"));
     Timer1 = new controls::Timer(QStringLiteral("Timer1"), 2000, false, this);
-    TimerTasaTuntiIso = new controls::Timer(QStringLiteral("TimerTasaTuntiIso"), 1000, false, this);
-    TimerTasaTuntiPieni = new controls::Timer(QStringLiteral("TimerTasaTuntiPieni"), 1000, false, this);
-    // The chime looks for second 0 of minute 0, so no second may be skipped.
-    TimerTasaTuntiIso->setOnWholeSeconds(true);
-    TimerTasaTuntiPieni->setOnWholeSeconds(true);
     Timer3 = new controls::Timer(QStringLiteral("Timer3"), 1000, false, this);
     connect(Timer1, &QTimer::timeout, this, &TKello::Timer1Timer);
     connect(Timer3, &QTimer::timeout, this, &TKello::Timer3Timer);
-    connect(TimerTasaTuntiIso, &QTimer::timeout, this, &TKello::TimerTasaTuntiIsoTimer);
-    connect(TimerTasaTuntiPieni, &QTimer::timeout, this, &TKello::TimerTasaTuntiPieniTimer);
 
-    m_alarm = new alarms::ThreeStepAlarm(alarms::AlarmOwner::alarmClock(), alarms::windowHost(), this);
+    // The alarm has run since the program started; alone (a test), the window keeps one of its own.
+    if (alarms::StandingAlarms* standing = alarms::standingAlarms()) {
+        m_alarm = standing->clock();
+    } else {
+        m_alarm = new alarms::ThreeStepAlarm(alarms::AlarmOwner::alarmClock(), alarms::windowHost(), this);
+        m_ownAlarm = true;
+    }
     build();
     buildMenus();
     attachToolWindow(
@@ -53,7 +53,6 @@ TKello::TKello(QWidget* parent) : QWidget(parent) {
     QStringList stored = {QStringLiteral("AlarmComingUpCheckBox.Font"), QStringLiteral("AlarmDatePicker.Color"),
                           QStringLiteral("AlarmTimePicker.Color"), QStringLiteral("ProPanel1.Color")};
     stored << alarms::AlarmPage::storedLooks();
-    stored << QStringLiteral("TimerTasaTuntiIso.Enabled") << QStringLiteral("TimerTasaTuntiPieni.Enabled");
     FormStorage1 = new settings::FormStorage(this, QStringLiteral("Software\\Arkivo\\Kello"), QStringLiteral("Paikka"),
                                              false, stored);
     FormStorage1->attach();
@@ -144,33 +143,17 @@ void TKello::build() {
     m_ajastin->hide();
     connect(m_ajastin, &alarms::AjastinPage::ringingChanged, this, [this](bool on) { Timer1->setEnabled(on); });
     connect(m_ajastin, &alarms::AjastinPage::closeRequested, this, &TKello::closeAjastin);
-
-    // The chime's test text lives in a label no one sees.
-    m_chimeLabel = new QLabel(this);
-    m_chimeLabel->setObjectName(QStringLiteral("TasaTuntiLabel"));
-    m_chimeLabel->hide();
 }
 
 void TKello::startUp() {
+    if (!m_ownAlarm)
+        return; // the standing alarm ran its start-up with the program
     // A step that fails ends the start-up there; the program goes on.
-    if (!m_alarm->startUpSteps(platform::programFolder()))
-        return;
-    applyChimeMarks();
-    m_alarm->readStoredSwitch();
+    if (m_alarm->startUpSteps(platform::programFolder()))
+        m_alarm->readStoredSwitch();
 }
 
 void TKello::applyChimeMarks() {
-    // The panel's three marks act as one choice, so at most one chime runs.
-    // The panel runs this at each activation, the marks read in the order
-    // "none", sound 1, sound 2, so the later one wins should stored marks
-    // ever disagree.
-    PanelLink* link = panelLink();
-    if (!link)
-        return;
-    const bool big = link->markChecked(PanelMark::ChimeSound2);
-    const bool small = !big && link->markChecked(PanelMark::ChimeSound1);
-    if (!big && !small && !link->markChecked(PanelMark::NoChime))
-        return; // no choice at all: the timers stay as they are
-    TimerTasaTuntiIso->setEnabled(big);
-    TimerTasaTuntiPieni->setEnabled(small);
+    if (alarms::StandingAlarms* standing = alarms::standingAlarms())
+        standing->applyChimeMarks();
 }

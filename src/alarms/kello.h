@@ -23,9 +23,11 @@ class ThreeStepAlarm;
 } // namespace arkivo::alarms
 
 // The alarm clock "Herätyskello" with its countdown page "Ajastin". It owns
-// the alarm pop-up's repeating tune (`Timer1`) and the hourly chime
-// (`TimerTasaTuntiIso`, `TimerTasaTuntiPieni`), which keep working while the
-// window is hidden. Closing only hides it.
+// the alarm pop-up's repeating tune (`Timer1`), which keeps playing while the
+// window is hidden; an alarm that rings makes the window when it does not
+// exist yet. Its alarm and the hourly chime are standing alarms
+// (alarms/standing_alarms.h), which act whether or not the window was ever
+// made. Closing only hides it.
 class TKello : public QWidget {
     Q_OBJECT
 public:
@@ -37,13 +39,10 @@ public:
 
     // The repeating alarm tune: the named tune "Kello" every 2 s.
     arkivo::controls::Timer* Timer1 = nullptr;
-    // The hourly chime: the named tune "Tasa", or four default beeps.
-    arkivo::controls::Timer* TimerTasaTuntiIso = nullptr;
-    arkivo::controls::Timer* TimerTasaTuntiPieni = nullptr;
     // The clock display's one-second tick.
     arkivo::controls::Timer* Timer3 = nullptr;
 
-    // Switches the chime timers as the control panel's marks say.
+    // Sets the hourly chime as the control panel's marks say.
     void applyChimeMarks();
     // "&SAMMUTA": the tune stops and the countdown starts again from zero.
     void silence();
@@ -60,8 +59,6 @@ public:
     // The timer handlers.
     void Timer1Timer();
     void Timer3Timer();
-    void TimerTasaTuntiIsoTimer();
-    void TimerTasaTuntiPieniTimer();
     // The toolbar's "A&jastin", and the countdown page's "&Sulje".
     void openAjastin();
     void closeAjastin();
@@ -84,8 +81,8 @@ private:
     arkivo::controls::SpeedButton* m_helpButton = nullptr;
     QWidget* m_displayFrame = nullptr;
     arkivo::controls::DotMatrixDisplay* LCDLabel1 = nullptr;
-    QLabel* m_chimeLabel = nullptr;
     arkivo::alarms::ThreeStepAlarm* m_alarm = nullptr;
+    bool m_ownAlarm = false;
     arkivo::alarms::AlarmPage* m_alarmPage = nullptr;
     arkivo::alarms::AjastinPage* m_ajastin = nullptr;
     arkivo::settings::FormStorage* FormStorage1 = nullptr;

@@ -5,7 +5,6 @@
 #include "alarms/ajastin_page.h"
 #include "alarms/alarm_bell.h"
 #include "alarms/alarm_page.h"
-#include "alarms/chime.h"
 #include "alarms/piip.h"
 #include "alarms/three_step_alarm.h"
 #include "common/finnish_format.h"
@@ -26,8 +25,6 @@ void TKello::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (isMinimiseOrRestore(event))
         return; // a restore keeps the page and the pickers as the user left them
-    // The stored chime states were just restored; the panel's marks have the last word.
-    applyChimeMarks();
     resize(width(), 421);
     m_ajastin->hide();
     m_toolbar->show();
@@ -63,23 +60,6 @@ void TKello::silence() {
 
 void TKello::stopRinging() {
     Timer1->setEnabled(false);
-}
-
-void TKello::TimerTasaTuntiPieniTimer() {
-    m_chimeLabel->setText(alarms::chimeText(platform::clock().now().time()));
-    if (m_chimeLabel->text() != QLatin1String("00"))
-        return;
-    for (int i = 0; i < 4; ++i) {
-        if (i > 0)
-            platform::Delay(100);
-        alarms::defaultBeep();
-    }
-}
-
-void TKello::TimerTasaTuntiIsoTimer() {
-    m_chimeLabel->setText(alarms::chimeText(platform::clock().now().time()));
-    if (m_chimeLabel->text() == QLatin1String("00"))
-        sound::PlayNotationReported(sound::NamedTune(QStringLiteral("Tasa")));
 }
 
 void TKello::openAjastin() {

@@ -3,6 +3,7 @@
 #include "alarms/alarm_bell.h"
 #include "alarms/alarm_page.h"
 #include "alarms/look_menus.h"
+#include "alarms/standing_alarms.h"
 #include "alarms/three_step_alarm.h"
 #include "common/finnish_format.h"
 #include "controls/calculator_drop_down_edit.h"
@@ -42,8 +43,14 @@ Muistilappu::Muistilappu(Which which, QWidget* parent) : QWidget(parent), m_whic
     const bool first = which == Which::First;
     setObjectName(first ? QStringLiteral("Muistilappua") : QStringLiteral("Muistilappub"));
     setWindowTitle(first ? QStringLiteral("Muistilappu 1") : QStringLiteral("Muistilappu 2"));
-    m_alarm = new alarms::ThreeStepAlarm(first ? alarms::AlarmOwner::note1() : alarms::AlarmOwner::note2(),
-                                         alarms::windowHost(), this);
+    // The alarm has run since the program started; alone (a test), the note keeps one of its own.
+    if (alarms::StandingAlarms* standing = alarms::standingAlarms()) {
+        m_alarm = first ? standing->note1() : standing->note2();
+    } else {
+        m_alarm = new alarms::ThreeStepAlarm(first ? alarms::AlarmOwner::note1() : alarms::AlarmOwner::note2(),
+                                             alarms::windowHost(), this);
+        m_ownAlarm = true;
+    }
     OpenDialog1 = new settings::FileDialogMemory(QStringLiteral("OpenDialog1"), this, kNoteFilter);
     SaveDialog1 = new settings::FileDialogMemory(QStringLiteral("SaveDialog1"), this, kNoteFilter);
     QFont dialogFont(first ? QStringLiteral("Arial") : QStringLiteral("MS Sans Serif"));
@@ -201,8 +208,9 @@ void Muistilappu::attachStorage() {
 }
 
 void Muistilappu::startUp() {
-    // A failing step ends the start-up there; the program goes on.
-    if (m_alarm->startUpSteps(platform::programFolder()))
+    // A failing step ends the start-up there; the program goes on. A
+    // standing alarm ran its start-up with the program.
+    if (m_ownAlarm && m_alarm->startUpSteps(platform::programFolder()))
         m_alarm->readStoredSwitch();
     // Checked even when a step above failed: a note out of service must not stay usable.
     if (m_which == Which::Second)

@@ -87,6 +87,7 @@ private:
     QList<arkivo::controls::KamButton*> m_colorButtons;
     arkivo::controls::Timer* m_clockTimer = nullptr;
     arkivo::alarms::ThreeStepAlarm* m_alarm = nullptr;
+    bool m_ownAlarm = false;
     arkivo::alarms::AlarmPage* m_alarmPage = nullptr;
     arkivo::settings::FileDialogMemory* OpenDialog1 = nullptr;
     arkivo::settings::FileDialogMemory* SaveDialog1 = nullptr;

@@ -1,6 +1,6 @@
 #include "app/control_panel.h"
 
-#include "alarms/kello.h"
+#include "alarms/standing_alarms.h"
 #include "app/about_window.h"
 #include "app/panel_layout.h"
 #include "calendar/reminder.h"
@@ -164,27 +164,27 @@ QPixmap TForm1::backgroundPicture() const {
 
 void TForm1::showNote1() {
     setHandleNavy();
-    bringToFront(m_tools.note1);
+    bringToFront(m_tools.note1.get());
 }
 
 void TForm1::showNote2() {
     setHandleNavy();
-    bringToFront(m_tools.note2);
+    bringToFront(m_tools.note2.get());
 }
 
 void TForm1::showAlarmClock() {
     setHandleNavy();
-    bringToFront(m_tools.alarmClock);
+    bringToFront(m_tools.alarmClock.get());
 }
 
 void TForm1::showCalendar() {
     setHandleNavy();
-    bringToFront(m_tools.calendar);
+    bringToFront(m_tools.calendar.get());
 }
 
 void TForm1::showTape() {
     setHandleNavy();
-    bringToFront(m_tools.tape);
+    bringToFront(m_tools.tape.get());
 }
 
 void TForm1::openEuro() {
@@ -201,13 +201,13 @@ void TForm1::openFuel() {
 
 void TForm1::showTimeCheck() {
     setHandleNavy();
-    bringToFront(m_tools.timeCheck);
+    bringToFront(m_tools.timeCheck.get());
 }
 
 void TForm1::checkClockNow() {
     // The time window starts its query when it finds this item checked.
     setMarkChecked(PanelMark::CheckClockNow, true);
-    bringToFront(m_tools.timeCheck);
+    bringToFront(m_tools.timeCheck.get());
 }
 
 void TForm1::openBackup() {
@@ -226,7 +226,10 @@ void TForm1::openAbout() {
 }
 
 void TForm1::showSettings() {
-    bringToFront(m_tools.settings);
+    QWidget* dialog = m_tools.settings.get();
+    // Made now, it takes the panel's layer as a dialog made at start would have.
+    setStayOnTop(windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    bringToFront(dialog);
 }
 
 void TForm1::hidePanel() {
@@ -262,14 +265,14 @@ void TForm1::lockNow(bool restore) {
             QStringLiteral("Arkivo-info"));
         return;
     }
-    if (auto* locker = qobject_cast<TLukitsin*>(m_tools.locker.data()))
+    if (auto* locker = qobject_cast<TLukitsin*>(m_tools.locker.get()))
         locker->lockAndShow();
     if (restore && isMinimized())
         showNormal();
 }
 
 void TForm1::openLockerSettings() {
-    if (auto* locker = qobject_cast<TLukitsin*>(m_tools.locker.data()))
+    if (auto* locker = qobject_cast<TLukitsin*>(m_tools.locker.get()))
         locker->openSettingsPage();
 }
 
@@ -432,14 +435,14 @@ void TForm1::FormShow() {
     setFixedSize(app::layout(currentLayout()).width, height());
     calendar::resumeReminder();
     if (markChecked(PanelMark::LockAtStart) && markChecked(PanelMark::LockPending))
-        if (auto* locker = qobject_cast<TLukitsin*>(m_tools.locker.data()))
+        if (auto* locker = qobject_cast<TLukitsin*>(m_tools.locker.get()))
             locker->lockAndShow();
 }
 
 void TForm1::FormActivate() {
     setHandleNavy();
-    if (TKello* kello = m_tools.alarmClock)
-        kello->applyChimeMarks();
+    if (alarms::StandingAlarms* standing = alarms::standingAlarms())
+        standing->applyChimeMarks();
     if (m_firstActivation) {
         m_firstActivation = false;
         if (markChecked(PanelMark::StartMinimised) && markChecked(PanelMark::NoLockAtStart)) {
@@ -477,7 +480,7 @@ void setOnTopFlag(QWidget* widget, bool on) {
 // layer: a panel on top never hides it (its boxes follow it, Dialogs).
 void TForm1::setStayOnTop(bool on) {
     setOnTopFlag(this, on);
-    setOnTopFlag(m_tools.settings, on);
+    setOnTopFlag(m_tools.settings.made(), on);
 }
 
 void TForm1::loadGlyphs() {

@@ -2,7 +2,7 @@
 
 #include "app/control_panel.h"
 
-#include "alarms/kello.h"
+#include "alarms/standing_alarms.h"
 #include "controls/clock_label.h"
 #include "controls/image_box.h"
 #include "controls/mark_action.h"
@@ -36,8 +36,8 @@ void TForm1::setLockerInUse(bool on) {
 }
 
 void TForm1::applyChimeMarks() {
-    if (auto* kello = qobject_cast<TKello*>(m_tools.alarmClock.data()))
-        kello->applyChimeMarks();
+    if (alarms::StandingAlarms* standing = alarms::standingAlarms())
+        standing->applyChimeMarks();
 }
 
 void TForm1::setClockFormat(const QString& format) {

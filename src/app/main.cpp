@@ -1,10 +1,12 @@
-// Arkivo: starts the services, creates the long-lived windows and runs until
-// the control panel closes.
+// Arkivo: starts the services, creates the control panel and what acts from
+// the first second, and runs until the control panel closes.
 
 #include "app/control_panel.h"
 #include "app/single_instance.h"
 #include "app/startup.h"
+#include "app/tool_windows.h"
 #include "backup/archive_io.h"
+#include "controls/caret_blink.h"
 #include "platform/cd_door.h"
 #include "platform/clock.h"
 #include "platform/desktop_shell.h"
@@ -17,10 +19,12 @@
 #include "platform/system_clock.h"
 #include "platform/tone_output.h"
 #include "platform/wave_volume.h"
+#include "settings/form_storage.h"
 #include "sound/nuotit.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QSessionManager>
 
 #include <cstdio>
 #include <ctime>
@@ -54,6 +58,7 @@ int main(int argc, char* argv[]) {
     // The panel's close ends the run, whatever other windows show.
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installFinnishQtTranslations();
+    controls::CaretBlink caretBlink(&app);
 
     // One copy per settings file: a second start hands over to the running one.
     TForm1* panel = nullptr;
@@ -107,13 +112,20 @@ int main(int argc, char* argv[]) {
     if (!loaded.ok)
         platform::dialogs().message(loaded.error);
     platform::installRegistryFlushOnSignals(registry);
+    // The session manager asks before a logout: what the windows keep is
+    // written now; its quit that follows ends the run like a signal.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&registry](QSessionManager&) {
+        settings::FormStorage::saveAll();
+        registry.save();
+    });
     // A backup or restore under way leaves no temporary file behind; the
     // settings are saved as above after that.
     backup::installTemporaryFileCleanup();
 
-    app::createWindows();
-    panel = app::windows().Form1;
+    panel = app::createWindows();
     QObject::connect(panel, &TForm1::closed, &app, &QApplication::quit, Qt::QueuedConnection);
+    // What the start built and dropped again (pictures decoded, fonts looked up) goes back.
+    QObject::connect(panel, &TForm1::firstShown, [] { app::giveBackFreedMemory(); });
     if (qEnvironmentVariableIntValue("ARKIVO_BENCH") == 1)
         QObject::connect(panel, &TForm1::firstShown, [] {
             std::fprintf(stderr, "arkivo-first-show %lld\n", wallMicros());

@@ -1,42 +1,22 @@
 #pragma once
 
 class TForm1;
-class TMuistuttaja;
-class TKello;
-class TMuistilappub;
-class TMuistilappua;
-class TForm3;
-class TNauhalaskukone;
-class TPiip;
-class TKalenteriAlarm;
-class TTimeForm;
-class TLukitsin;
 
 namespace arkivo::app {
 
-// The one instance of each long-lived window, made at start in this order
-// and destroyed at the end of the run.
-struct Windows {
-    TForm1* Form1 = nullptr;
-    TMuistuttaja* Muistuttaja = nullptr;
-    TKello* Kello = nullptr;
-    TMuistilappub* Muistilappub = nullptr;
-    TMuistilappua* Muistilappua = nullptr;
-    TForm3* Form3 = nullptr;
-    TNauhalaskukone* Nauhalaskukone = nullptr;
-    TPiip* Piip = nullptr;
-    TKalenteriAlarm* KalenteriAlarm = nullptr;
-    TTimeForm* TimeForm = nullptr;
-    TLukitsin* Lukitsin = nullptr;
-};
-
-Windows& windows();
-
-// Creates the eleven windows, hidden, and hands the tools to the panel.
-// The caller shows the panel once this returns.
-void createWindows();
+// The program's start. The control panel is made first, then what must act
+// from the first second whether or not its window is ever opened: the named
+// tunes, the alarm clock's and both notes' alarms, the hourly chime and the
+// thirty dated alarms (which fire now when due). The long-lived windows
+// (reminder pop-up, alarm clock, notes, settings dialog, tape calculator,
+// alarm pop-up, calendar, time check, locker) are made the first time they are
+// asked for, and kept, hidden when closed, until the end of the run; until
+// the settings dialog is made, the panel's activation reads its choices from
+// its stored values. The caller shows the panel once this
+// returns; its show runs the reminder and the automatic lock.
+TForm1* createWindows();
 // Saves every window's stored values (FormStorage::saveAll()), then destroys
-// the windows in the reverse order.
+// the windows in the reverse order of their making, the panel last.
 void destroyWindows();
 
 } // namespace arkivo::app

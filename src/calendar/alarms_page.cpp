@@ -8,6 +8,7 @@
 #include "controls/date_drop_down_edit.h"
 #include "controls/state_controls.h"
 #include "platform/clock.h"
+#include "platform/registry_store.h"
 #include "platform/services.h"
 
 #include <QGroupBox>
@@ -42,13 +43,18 @@ QDate today() {
 
 } // namespace
 
-AlarmsPage::AlarmsPage(TKalenteriAlarm* window)
-    : CalendarPage(QStringLiteral("TabHalytykset"), window), m_store(std::make_unique<AlarmRegistryStore>()) {
-    m_alarms = new DatedAlarms(*m_store, &today, this);
+AlarmsPage::AlarmsPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("TabHalytykset"), window) {
+    // The alarms have run since the program started; alone (a test), the page keeps alarms of its own.
+    if (DatedAlarms* standing = datedAlarms()) {
+        m_alarms = standing;
+    } else {
+        m_store = std::make_unique<AlarmRegistryStore>();
+        m_alarms = new DatedAlarms(*m_store, &today, this);
+        connect(m_alarms, &DatedAlarms::firing, this, [](int) { alarmFiring(); });
+    }
     build();
     buildReminderSettings();
     connect(m_alarms, &DatedAlarms::slotChanged, this, &AlarmsPage::showSlot);
-    connect(m_alarms, &DatedAlarms::firing, this, [](int) { alarmFiring(); });
     // The switches are also among the window's stored values, which are
     // restored at every show: kept in step, a fired slot never comes back on.
     connect(m_alarms, &DatedAlarms::switchChanged, this, [this] { calendar()->saveStoredValues(); });
@@ -113,9 +119,9 @@ void AlarmsPage::build() {
             if (!m_showing)
                 m_alarms->setText(i, m_memo[i]->toPlainText());
         });
-        // Before the slots are loaded a switch set by the stored values only shows.
+        // Before the slots are loaded and shown a switch set by the stored values only shows.
         connect(check, &QCheckBox::toggled, this, [this, i](bool on) {
-            if (!m_showing && m_alarms->isLoaded() && on != m_alarms->isOn(i))
+            if (!m_showing && m_slotsShown && m_alarms->isLoaded() && on != m_alarms->isOn(i))
                 m_alarms->setSwitch(i, on);
         });
     }
@@ -144,7 +150,28 @@ void AlarmsPage::buildReminderSettings() {
 }
 
 void AlarmsPage::loadSlots() {
-    m_alarms->load();
+    m_slotsShown = true;
+    if (m_store) {
+        m_alarms->load();
+        return;
+    }
+    // Running alarms are shown as they are now, and the window's own copy of
+    // the switches (restored at every show) is brought in step with them.
+    for (int i = 0; i < kSlots; ++i)
+        showSlot(i);
+    calendar()->saveStoredValues();
+}
+
+int AlarmsPage::storedReminderInterval() {
+    // The choice as the calendar's stored values keep it, for a calendar not made yet.
+    const QString key = QStringLiteral("Software\\Arkivo\\Kalenteri\\Mitat");
+    for (const Interval& interval : kIntervals) {
+        const std::optional<QString> text =
+            platform::registry().value(key, QString::fromLatin1(interval.name) + QStringLiteral("_Checked"));
+        if (text && text->compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+            return interval.ms;
+    }
+    return 0;
 }
 
 void AlarmsPage::showSlot(int slot) {

@@ -31,8 +31,9 @@ public:
     explicit AlarmsPage(TKalenteriAlarm* window);
     ~AlarmsPage() override;
 
-    // Reads the slots' texts, dates and switches at program start; armed
-    // slots that are due fire.
+    // The window is made: the page shows the program's running dated alarms;
+    // alone (a test), it reads its own slots' texts, dates and switches, and
+    // armed slots that are due fire.
     void loadSlots();
     DatedAlarms* alarms() const { return m_alarms; }
 
@@ -42,6 +43,8 @@ public:
 
     // The chosen reminder interval in ms; 0 for "Ei muistutusta".
     int reminderInterval() const;
+    // The same as the calendar's stored values keep it, while no calendar has been made.
+    static int storedReminderInterval();
 
     arkivo::controls::DateDropDownEdit* dateEdit(int slot) const { return m_pvm[slot]; }
     QPlainTextEdit* memo(int slot) const { return m_memo[slot]; }
@@ -56,6 +59,7 @@ private:
     std::unique_ptr<AlarmStore> m_store;
     DatedAlarms* m_alarms = nullptr;
     bool m_showing = false;
+    bool m_slotsShown = false;
     std::array<arkivo::controls::DateDropDownEdit*, kSlots> m_pvm{};
     std::array<QPlainTextEdit*, kSlots> m_memo{};
     std::array<arkivo::controls::CheckBox*, kSlots> m_check{};

@@ -1,6 +1,8 @@
 #include "calendar/reminder.h"
 
+#include "calendar/alarm_registry_store.h"
 #include "calendar/alarms_page.h"
+#include "calendar/dated_alarms.h"
 #include "calendar/kalenteri.h"
 #include "calendar/muistuttaja.h"
 #include "common/finnish_format.h"
@@ -8,6 +10,7 @@
 #include "platform/clock.h"
 #include "platform/event_wait_painter.h"
 #include "platform/services.h"
+#include "settings/window_registry.h"
 #include "sound/nuotit.h"
 
 #include <QAbstractButton>
@@ -19,10 +22,33 @@ namespace {
 
 QPointer<controls::Timer> g_timer;
 QPointer<QAbstractButton> g_flag;
+QPointer<DatedAlarms> g_datedAlarms;
+
+// The thirty dated alarms over the registry, for the run.
+class StandingDatedAlarms : public QObject {
+public:
+    explicit StandingDatedAlarms(QObject* parent) : QObject(parent) {}
+    AlarmRegistryStore store;
+    DatedAlarms alarms{store, [] { return platform::clock().now().date(); }, this};
+};
 
 int chosenInterval() {
-    TKalenteriAlarm* calendar = TKalenteriAlarm::instance();
-    return calendar ? calendar->alarms()->reminderInterval() : 0;
+    if (TKalenteriAlarm* calendar = TKalenteriAlarm::instance())
+        return calendar->alarms()->reminderInterval();
+    return AlarmsPage::storedReminderInterval();
+}
+
+// The window made when it does not exist yet (null without a maker: tests).
+TKalenteriAlarm* calendarWindow() {
+    if (TKalenteriAlarm* calendar = TKalenteriAlarm::instance())
+        return calendar;
+    return settings::longLived<TKalenteriAlarm>(settings::LongLived::Calendar);
+}
+
+TMuistuttaja* popupWindow() {
+    if (TMuistuttaja* popup = TMuistuttaja::instance())
+        return popup;
+    return settings::longLived<TMuistuttaja>(settings::LongLived::Reminder);
 }
 
 void setFlag(bool on) {
@@ -40,7 +66,7 @@ void startTimer(int ms) {
 }
 
 void showPopup(const QString& captionStart) {
-    TMuistuttaja* popup = TMuistuttaja::instance();
+    TMuistuttaja* popup = popupWindow();
     if (!popup)
         return;
     popup->setWindowTitle(captionStart + fi::shortDate(platform::clock().now().date()));
@@ -66,6 +92,18 @@ void closeBoth() {
 
 } // namespace
 
+DatedAlarms* startDatedAlarms(QObject* parent) {
+    auto* standing = new StandingDatedAlarms(parent);
+    g_datedAlarms = &standing->alarms;
+    QObject::connect(g_datedAlarms, &DatedAlarms::firing, g_datedAlarms, [](int) { alarmFiring(); });
+    g_datedAlarms->load();
+    return g_datedAlarms;
+}
+
+DatedAlarms* datedAlarms() {
+    return g_datedAlarms;
+}
+
 void setReminderControls(controls::Timer* timer, QAbstractButton* flag) {
     g_timer = timer;
     g_flag = flag;
@@ -86,17 +124,17 @@ void alarmFiring() {
         startTimer(interval);
     else
         stopReminderTimer();
-    if (TKalenteriAlarm* calendar = TKalenteriAlarm::instance())
+    if (TKalenteriAlarm* calendar = calendarWindow())
         calendar->showOnAlarms();
     showPopup(QStringLiteral("Kalenterin hälytys - Tänään on "));
     playTune();
 }
 
 void reminderTick() {
-    if (TMuistuttaja* popup = TMuistuttaja::instance())
+    if (TMuistuttaja* popup = popupWindow())
         popup->setReminderLayout(true);
     showPopup(QStringLiteral("Muistuttaja - Tänään on "));
-    if (TKalenteriAlarm* calendar = TKalenteriAlarm::instance())
+    if (TKalenteriAlarm* calendar = calendarWindow())
         calendar->showOnAlarms();
     playTune();
 }
@@ -109,7 +147,7 @@ void resumeReminder() {
         startTimer(interval);
     else if (g_timer)
         g_timer->setEnabled(true);
-    if (TMuistuttaja* popup = TMuistuttaja::instance())
+    if (TMuistuttaja* popup = popupWindow())
         popup->showPopup();
     playTune();
 }

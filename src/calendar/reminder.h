@@ -1,6 +1,7 @@
 #pragma once
 
 class QAbstractButton;
+class QObject;
 
 namespace arkivo::controls {
 class Timer;
@@ -14,6 +15,18 @@ class Timer;
 // flag's twin and the three buttons.
 
 namespace arkivo::calendar {
+
+class DatedAlarms;
+
+// Makes the thirty dated alarms over the registry and loads them, at program
+// start, so that they act whether or not the calendar is ever opened: an
+// armed slot that is due fires now (the calendar and the pop-up are made to
+// show it), a later one waits for its day. Owned by `parent`; the calendar's
+// alarm page shows them.
+DatedAlarms* startDatedAlarms(QObject* parent);
+// The alarms made at start; null before (and in tests that make a calendar
+// alone, whose page keeps alarms of its own).
+DatedAlarms* datedAlarms();
 
 // The panel's reminder timer and flag; either may be null (tests without a panel).
 void setReminderControls(arkivo::controls::Timer* timer, QAbstractButton* flag);

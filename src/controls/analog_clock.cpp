@@ -13,7 +13,8 @@ namespace arkivo::controls {
 
 AnalogClock::AnalogClock(const QString& name, QWidget* parent) : Control(name, parent), m_timer(new QTimer(this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_timer->setInterval(1000);
+    m_timer->setSingleShot(true);
+    m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &AnalogClock::tick);
 }
 
@@ -62,7 +63,7 @@ QRect AnalogClock::faceRect() const {
 }
 
 void AnalogClock::showEvent(QShowEvent*) {
-    m_timer->start();
+    m_shown = QTime();
     tick();
 }
 
@@ -73,9 +74,49 @@ void AnalogClock::hideEvent(QHideEvent*) {
 void AnalogClock::tick() {
     const QTime now = platform::clock().now().time();
     if (now.second() != m_shown.second() || now.minute() != m_shown.minute() || now.hour() != m_shown.hour()) {
+        // Only the hands move: their old and new places are painted again,
+        // the rest of the face stays as it is on the screen.
+        if (m_shown.isValid())
+            update(handsRegion(m_shown) | handsRegion(now));
+        else
+            update();
         m_shown = now;
-        update();
     }
+    // The next tick comes just after the next whole second.
+    m_timer->start(1000 - now.msec() + 2);
+}
+
+AnalogClock::Hands AnalogClock::hands(const QTime& t) const {
+    const QRectF face = faceRect();
+    const QPointF centre = face.center();
+    const double radius = std::min(face.width(), face.height()) / 2.0;
+    auto end = [&](double turns, double length) {
+        const double a = turns * 2 * M_PI;
+        return QPointF(centre.x() + std::sin(a) * radius * length, centre.y() - std::cos(a) * radius * length);
+    };
+    const double minutes = t.minute() + t.second() / 60.0;
+    return {{
+        {centre, end(((t.hour() % 12) + minutes / 60.0) / 12.0, 0.5), std::max(2.0, radius / 25)},
+        {centre, end(minutes / 60.0, 0.75), std::max(2.0, radius / 40)},
+        {centre, end(t.second() / 60.0, 0.82), 1.0},
+    }};
+}
+
+QRegion AnalogClock::handsRegion(const QTime& t) const {
+    QRegion region;
+    for (const Hand& h : hands(t)) {
+        // The round cap and the antialiased edge reach past the line. A
+        // slanting hand's one box would be a large square: short pieces
+        // along the hand each get their own.
+        const double m = h.width / 2 + 2;
+        const QPointF d = h.to - h.from;
+        const int pieces = std::max(1, int(std::hypot(d.x(), d.y()) / 24));
+        for (int i = 0; i < pieces; ++i) {
+            const QPointF a = h.from + d * (double(i) / pieces), b = h.from + d * (double(i + 1) / pieces);
+            region += QRectF(a, b).normalized().adjusted(-m, -m, m, m).toAlignedRect();
+        }
+    }
+    return region;
 }
 
 void AnalogClock::paintEvent(QPaintEvent*) {
@@ -110,17 +151,10 @@ void AnalogClock::paintEvent(QPaintEvent*) {
         p.fillRect(QRectF(at.x() - side / 2, at.y() - side / 2, side, side), m_dots);
     }
 
-    const QTime t = m_shown.isValid() ? m_shown : platform::clock().now().time();
-    auto hand = [&](double turns, double length, double width) {
-        const double a = turns * 2 * M_PI;
-        p.setPen(QPen(m_hands, width, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(centre,
-                   QPointF(centre.x() + std::sin(a) * radius * length, centre.y() - std::cos(a) * radius * length));
-    };
-    const double minutes = t.minute() + t.second() / 60.0;
-    hand(((t.hour() % 12) + minutes / 60.0) / 12.0, 0.5, std::max(2.0, radius / 25));
-    hand(minutes / 60.0, 0.75, std::max(2.0, radius / 40));
-    hand(t.second() / 60.0, 0.82, 1);
+    for (const Hand& h : hands(m_shown.isValid() ? m_shown : platform::clock().now().time())) {
+        p.setPen(QPen(m_hands, h.width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(h.from, h.to);
+    }
 }
 
 } // namespace arkivo::controls

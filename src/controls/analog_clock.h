@@ -4,7 +4,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointF>
+#include <QRegion>
 #include <QTime>
+
+#include <array>
 
 class QTimer;
 
@@ -15,7 +19,7 @@ namespace arkivo::controls {
 // the font colour, inside a frame of an outer and an inner bevel
 // (`BevelWidth` pixels each), a border of `BorderWidth` pixels between them
 // and an optional single line (`BorderStyle`). It follows the clock service
-// and repaints once a second. Mouse events go to whoever filters them.
+// and repaints on each whole second, only where the hands were and are. Mouse events go to whoever filters them.
 class AnalogClock : public Control {
     Q_OBJECT
     Q_PROPERTY(QColor Color READ color WRITE setColor)
@@ -56,6 +60,8 @@ public:
 
     // The face inside the frame.
     QRect faceRect() const;
+    // The area the hour, minute and seconds hands cover at `t`.
+    QRegion handsRegion(const QTime& t) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,6 +69,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    struct Hand {
+        QPointF from, to;
+        double width;
+    };
+    using Hands = std::array<Hand, 3>;
+    Hands hands(const QTime& t) const;
     void tick();
 
     QColor m_color{Qt::black};

@@ -31,12 +31,11 @@ using namespace arkivo;
 using locker::Part;
 
 namespace {
-// A refused grab is tried again every 100 ms for three seconds.
+// A refused grab is tried again every 100 ms for three seconds. Held grabs
+// are taken again only when the X server reports them lost (a closed pop-up
+// menu takes them with it, an unmapped window loses them).
 constexpr int kRetryMs = 100;
 constexpr int kRetries = 30;
-// While sealed, the grabs are renewed once a second (a closed pop-up menu
-// takes them with it).
-constexpr int kRenewMs = 1000;
 } // namespace
 
 class TLukitsin::Actions final : public locker::LockerActions {
@@ -100,6 +99,18 @@ TLukitsin::TLukitsin(QWidget* parent)
     applyParts();
     FormStorage1->attach();
     qApp->installEventFilter(this);
+    // Screens added, removed or resized while the locker shows are covered at once.
+    auto follow = [this](QScreen* screen) {
+        connect(screen, &QScreen::geometryChanged, this, &TLukitsin::followScreens);
+    };
+    for (QScreen* screen : QGuiApplication::screens())
+        follow(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this, follow](QScreen* screen) {
+        follow(screen);
+        followScreens();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TLukitsin::followScreens, Qt::QueuedConnection);
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &TLukitsin::followScreens);
 }
 
 TLukitsin::~TLukitsin() {
@@ -136,8 +147,8 @@ void TLukitsin::openSettingsPage() {
 }
 
 void TLukitsin::showOnScreen() {
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->geometry());
+    if (const QRect primary = m_screens().primary; primary.isValid())
+        setGeometry(primary);
     showFullScreen();
     raise();
     activateWindow();
@@ -223,14 +234,35 @@ void TLukitsin::changeEvent(QEvent* event) {
         QTimer::singleShot(0, this, &TLukitsin::showOnScreen);
 }
 
+TLukitsin::ScreenPlaces TLukitsin::systemScreens() {
+    ScreenPlaces places;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        places.primary = primary->geometry();
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != primary && screen->geometry() != places.primary)
+            places.others << screen->geometry();
+    return places;
+}
+
+void TLukitsin::setScreenPlaces(std::function<ScreenPlaces()> source) {
+    m_screens = std::move(source);
+}
+
+void TLukitsin::followScreens() {
+    if (!isVisible())
+        return;
+    if (const QRect primary = m_screens().primary; primary.isValid() && geometry() != primary)
+        setGeometry(primary);
+    placeCovers();
+    keepSeal();
+}
+
 // Black covers over every other screen while the locker shows.
 void TLukitsin::placeCovers() {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    QScreen* primary = QGuiApplication::primaryScreen();
+    const QList<QRect> others = m_screens().others;
     int n = 0;
-    for (QScreen* screen : screens) {
-        if (screen == primary)
-            continue;
+    for (const QRect& place : others) {
         if (n >= m_covers.size() || !m_covers[n]) {
             auto* cover = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
             cover->setObjectName(QStringLiteral("LukitsinPeite"));
@@ -243,10 +275,27 @@ void TLukitsin::placeCovers() {
             else
                 m_covers << cover;
         }
-        m_covers[n]->setGeometry(screen->geometry());
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen->geometry() == place)
+                m_covers[n]->setScreen(screen);
+        m_covers[n]->setGeometry(place);
         m_covers[n]->showFullScreen();
         ++n;
     }
+    // A screen that went takes its cover with it.
+    for (int i = n; i < m_covers.size(); ++i)
+        if (m_covers[i])
+            m_covers[i]->hide();
+}
+
+QList<QRect> TLukitsin::coveredAreas() const {
+    QList<QRect> areas;
+    if (isVisible())
+        areas << geometry();
+    for (const QPointer<QWidget>& cover : m_covers)
+        if (cover && cover->isVisible())
+            areas << cover->geometry();
+    return areas;
 }
 
 // Holds the grabs while the window shows locked, lets them go otherwise.
@@ -257,11 +306,17 @@ void TLukitsin::keepSeal() {
     if (!wanted) {
         m_sealTimer->stop();
         m_sealTries = 0;
+        m_seal->keepAbove({}, {});
         if (m_sealed)
             m_seal->release();
         m_sealed = false;
         return;
     }
+    QList<QPointer<QWidget>> guarded{this};
+    for (const QPointer<QWidget>& cover : m_covers)
+        if (cover && cover->isVisible())
+            guarded << cover;
+    m_seal->keepAbove(guarded, [this] { keepSeal(); });
     // A pop-up menu holds the grabs while it is open; they come back when it closes.
     if (QApplication::activePopupWidget()) {
         m_sealTimer->start(kRetryMs);
@@ -275,7 +330,7 @@ void TLukitsin::keepSeal() {
             QApplication::setActiveWindow(this);
         m_sealed = true;
         m_sealTries = 0;
-        m_sealTimer->start(kRenewMs);
+        m_sealTimer->stop();
         return;
     }
     m_sealed = false;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -71,6 +72,19 @@ public:
     // user is told and the locker goes back to its settings state. The seal
     // timer runs it; tests call it in the timer's place.
     void keepSeal();
+    // The screen areas the locker and its covers hide while shown.
+    QList<QRect> coveredAreas() const;
+    // Where the screens are: the locker covers the primary one, a black
+    // cover each of the others. The system's by default; tests give their own.
+    struct ScreenPlaces {
+        QRect primary;
+        QList<QRect> others;
+    };
+    static ScreenPlaces systemScreens();
+    void setScreenPlaces(std::function<ScreenPlaces()> source);
+    // The screens were added, removed or resized: the covers follow at once
+    // while the locker shows (the system's screen signals call it).
+    void followScreens();
 
     const arkivo::locker::LockEngine& engine() const { return m_engine; }
     TTelefon* Puh = nullptr;
@@ -130,6 +144,7 @@ private:
     int m_sealTries = 0;
     QTimer* m_sealTimer = nullptr;
     QList<QPointer<QWidget>> m_covers; // black covers for the other screens
+    std::function<ScreenPlaces()> m_screens = &TLukitsin::systemScreens;
 
     // On the clock.
     arkivo::controls::AnalogClock* RxClock1 = nullptr;

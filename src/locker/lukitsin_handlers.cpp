@@ -8,6 +8,7 @@
 #include "controls/state_controls.h"
 #include "controls/timer.h"
 #include "locker/break_in_log.h"
+#include "locker/screen_seal.h"
 #include "locker/telefon.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
 
 using namespace arkivo;
@@ -190,6 +192,15 @@ void TLukitsin::showMenu(QMenu* menu, const QPoint& at) {
 
 bool TLukitsin::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Quit && watched == qApp && m_engine.locked() && isVisible()) {
+        // The session ends (a signal, the session manager's quit): the
+        // program must end too. The locked window refuses every close, which
+        // would cancel the quit, so the event loop is left at once instead;
+        // the screen stays covered and grabbed until the process is gone,
+        // and what is stored is written on the way out.
+        QCoreApplication::exit(0);
+        return true;
+    }
     if (type == QEvent::Show && watched->isWidgetType() && isVisible()) {
         // A box of ours that opens without an owner while the locker shows
         // (one dial's second box, after the first has closed and taken the
@@ -201,6 +212,19 @@ bool TLukitsin::eventFilter(QObject* watched, QEvent* event) {
         if (shown != this && shown->windowType() == Qt::Dialog && !shown->parentWidget() && handle &&
             !handle->transientParent())
             handle->setTransientParent(windowHandle());
+        // While sealed, our box takes the keyboard with it, whoever holds the
+        // input focus of the desktop.
+        if (shown != this && shown->windowType() == Qt::Dialog && m_sealed)
+            m_seal->giveKeyboard(shown);
+        return false;
+    }
+    if (type == QEvent::Hide && watched->isWidgetType() && m_sealed &&
+        static_cast<QWidget*>(watched)->windowType() == Qt::Dialog) {
+        // The box closed: the keyboard goes back to the box under it or the locker.
+        QTimer::singleShot(0, this, [this] {
+            if (m_sealed)
+                m_seal->giveKeyboard(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this);
+        });
         return false;
     }
     // The window's key preview: Ctrl and Alt wherever its focus is.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -22,6 +25,23 @@ public:
     // Taking them again while held is harmless and repairs a lost grab.
     virtual bool grab(QWidget* window) = 0;
     virtual void release() = 0;
+
+    // While the screen is locked, `windows` (the locker, then the covers of
+    // the other screens) stay on every desktop, mapped, and above every
+    // window of another program: whenever the X server reports a window
+    // mapped, raised or restacked, they are raised again, and our own boxes
+    // and menus over them after. `grabLost` is called when the server
+    // reports that the grabs went (a window unmapped and mapped again, an
+    // ungrab), so that they can be taken again. An empty list stops it.
+    // Gives the keyboard to `window`, one of our boxes over the locker or
+    // the locker itself, even while another program holds the input focus
+    // (our grab sends keys to our window that has the focus).
+    virtual void giveKeyboard(QWidget* window) { Q_UNUSED(window); }
+
+    virtual void keepAbove(const QList<QPointer<QWidget>>& windows, std::function<void()> grabLost) {
+        Q_UNUSED(windows);
+        Q_UNUSED(grabLost);
+    }
 };
 
 // The seal for the running platform: X11 grabs under X11; under the offscreen

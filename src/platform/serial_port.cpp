@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace arkivo::platform {
@@ -25,14 +26,22 @@ SerialPort::~SerialPort() {
 bool SerialPort::open(const QString& devicePath) {
     close();
     const QByteArray path = QFile::encodeName(devicePath);
+    // Only a terminal device is a port. Anything else (a file, /dev/null, a
+    // pipe, a device with a will of its own on open) is not even opened.
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0 || !S_ISCHR(st.st_mode))
+        return false;
     int fd;
     do
         fd = ::open(path.constData(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;
-    // Not shared: further opens of the device fail while we hold it. A file
-    // that is not a terminal simply stays shareable.
+    if (!::isatty(fd)) {
+        ::close(fd);
+        return false;
+    }
+    // Not shared: further opens of the device fail while we hold it.
     ::ioctl(fd, TIOCEXCL);
     m_fd = fd;
     return true;

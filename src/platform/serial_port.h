@@ -25,6 +25,8 @@ public:
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;
 
+    // False for anything but a terminal device: a regular file, /dev/null or
+    // a pipe is left as it is.
     bool open(const QString& devicePath);
     bool isOpen() const { return m_fd >= 0; }
     // True when every byte was taken by the driver within the write limit;

@@ -2,6 +2,7 @@
 #include "alarms/alarm_page.h"
 #include "alarms/kello.h"
 #include "alarms/piip.h"
+#include "alarms/standing_alarms.h"
 #include "alarms/three_step_alarm.h"
 #include "controls/bevel_panel.h"
 #include "controls/dot_matrix_display.h"
@@ -102,46 +103,33 @@ TEST_F(AlarmClockWindowTest, StoredOnWithPassedMomentRingsAtStartWithASingleBeep
     EXPECT_EQ(panel.indicators, (QStringList{"Image5:1", "Image5:0"}));
 }
 
-TEST_F(AlarmClockWindowTest, HourlyChimeSoundsOnlyAtMinuteZeroSecondZero) {
-    struct Case {
-        QTime time;
-        int smallTones; // four beeps at the full hour
-        bool bigPlays;  // the named tune "Tasa"
-    };
-    const Case cases[] = {
-        {QTime(11, 0, 0), 4, true},      {QTime(11, 10, 0), 0, false}, // "100"
-        {QTime(11, 0, 1), 0, false},                                   // "01"
-        {QTime(11, 0, 0, 999), 4, true}, {QTime(0, 0, 0), 4, true},
-    };
-    makeWindows();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.time.toString("HH:mm:ss.zzz").toStdString());
-        services.clock.set(QDateTime(QDate(2026, 12, 11), c.time));
-        services.tone.clear();
-        kello->TimerTasaTuntiPieniTimer();
-        EXPECT_EQ(tones(), c.smallTones);
-        services.clock.set(QDateTime(QDate(2026, 12, 11), c.time));
-        services.tone.clear();
-        kello->TimerTasaTuntiIsoTimer();
-        EXPECT_EQ(tones() > 0, c.bigPlays);
-    }
-}
-
-TEST_F(AlarmClockWindowTest, ChimeTimersFollowThePanelMarks) {
+TEST_F(AlarmClockWindowTest, TheStandingChimeFollowsThePanelMarksAndSoundsAtTheFullHour) {
     struct Case {
         const char* mark;
-        bool big, small;
+        arkivo::alarms::HourlyChime::Sound sound;
+        int tones; // four beeps, or the tune "Tasa"
     };
-    const Case cases[] = {
-        {"nimerkkitasatunnein1", false, true}, {"AlarmIso", true, false}, {"Einimerkki1", false, false}};
+    const Case cases[] = {{"nimerkkitasatunnein1", arkivo::alarms::HourlyChime::Sound::Beeps, 4},
+                          {"AlarmIso", arkivo::alarms::HourlyChime::Sound::Tune, 1},
+                          {"Einimerkki1", arkivo::alarms::HourlyChime::Sound::None, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mark);
         panel.marks = {QString::fromLatin1(c.mark)};
+        services.clock.set(QDateTime(QDate(2026, 12, 11), QTime(10, 30, 0)));
+        arkivo::alarms::StandingAlarms standing;
+        EXPECT_EQ(arkivo::alarms::standingAlarms(), &standing);
+        EXPECT_EQ(standing.chime()->sound(), c.sound);
+        // No window is needed, and none is made.
+        EXPECT_EQ(TKello::instance(), nullptr);
+        services.clock.set(QDateTime(QDate(2026, 12, 11), QTime(11, 0, 0)));
+        services.tone.clear();
+        standing.chime()->check();
+        EXPECT_EQ(tones(), c.tones);
+        // A window made now drives the standing alarm.
         TKello window;
-        EXPECT_EQ(window.TimerTasaTuntiIso->isEnabled(), c.big);
-        EXPECT_EQ(window.TimerTasaTuntiPieni->isEnabled(), c.small);
-        EXPECT_EQ(window.findChild<arkivo::controls::Timer*>("TimerTasaTuntiIso"), window.TimerTasaTuntiIso);
+        EXPECT_EQ(window.alarm(), standing.clock());
     }
+    EXPECT_EQ(arkivo::alarms::standingAlarms(), nullptr);
 }
 
 TEST_F(AlarmClockWindowTest, CountdownRingsAsAjastinAndStopEndsItForGood) {

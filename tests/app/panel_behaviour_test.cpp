@@ -3,6 +3,7 @@
 #include "panel_fixture.h"
 
 #include "alarms/kello.h"
+#include "alarms/standing_alarms.h"
 #include "app/panel_pictures.h"
 #include "controls/bevel_panel.h"
 #include "controls/shadow_label.h"
@@ -252,6 +253,8 @@ TEST_F(PanelTest, ToolsTakeTheGoldPictureTheBarShowsByDefault) {
 
 TEST_F(PanelTest, ActivationRunsTheAlarmClocksChimeRuleAndSwitchesTheLayerInPlace) {
     TForm1& panel = makePanel();
+    alarms::StandingAlarms standing; // the chime as the default marks choose it
+    EXPECT_EQ(standing.chime()->sound(), alarms::HourlyChime::Sound::Beeps);
     panel.setMarkChecked(PanelMark::ChimeSound1, false);
     panel.setMarkChecked(PanelMark::ChimeSound2, true);
     bool onTop = true;
@@ -270,8 +273,7 @@ TEST_F(PanelTest, ActivationRunsTheAlarmClocksChimeRuleAndSwitchesTheLayerInPlac
 
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&panel, &activate);
-    EXPECT_TRUE(panel.tools().alarmClock->TimerTasaTuntiIso->isEnabled());
-    EXPECT_FALSE(panel.tools().alarmClock->TimerTasaTuntiPieni->isEnabled());
+    EXPECT_EQ(standing.chime()->sound(), alarms::HourlyChime::Sound::Tune);
     EXPECT_TRUE(panel.windowFlags() & Qt::WindowStaysOnTopHint);
     onTop = false;
     QApplication::sendEvent(&panel, &activate);

@@ -40,8 +40,9 @@ protected:
         tools.calendar = tool("KalenteriAlarm");
         tools.tape = tool("Nauhalaskukone");
         tools.timeCheck = tool("TimeForm");
-        tools.locker = new TLukitsin;
-        made << tools.locker;
+        auto* locker = new TLukitsin;
+        made << locker;
+        tools.locker = locker;
         tools.settings = tool("Form3");
         tools.reminder = tool("Muistuttaja");
         tools.makeEuro = [this] {

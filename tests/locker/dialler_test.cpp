@@ -4,11 +4,14 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -110,6 +113,38 @@ TEST(DiallerTest, MissingPortAsksRetryThenAbortEndsTheDial) {
                                         QStringLiteral("message: Arkivo-viesti | Not able to open port "),
                                     }));
     EXPECT_FALSE(puh.port().isOpen());
+}
+
+// Only a terminal is a modem: a file given as the port keeps its bytes and
+// the dial ends as for a missing port.
+TEST(DiallerTest, APortThatIsNoTerminalIsNotWrittenTo) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("modem.txt"));
+    const QByteArray content = "first line of a file\nsecond\n";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    for (const QString& path : {file, QStringLiteral("/dev/null"), fifo, dir.path()}) {
+        SCOPED_TRACE(path.toStdString());
+        arkivo::test::TestServices services;
+        qputenv("ARKIVO_COM1", path.toLocal8Bit());
+        TTelefon puh;
+        puh.setCPort(TTelefon::COM1);
+        puh.Dial();
+        qunsetenv("ARKIVO_COM1");
+        EXPECT_EQ(services.dialogs.log, QStringList({
+                                            QStringLiteral("yesno: Arkivo-varoitus | Error opening COM1"),
+                                            QStringLiteral("message: Arkivo-viesti | Not able to open port "),
+                                        }));
+        EXPECT_FALSE(puh.port().isOpen());
+    }
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), content);
 }
 
 TEST(DiallerTest, DefaultPortsAreTheFirstFourSerialDevices) {

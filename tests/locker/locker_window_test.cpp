@@ -9,18 +9,26 @@
 #include "locker/break_in_log.h"
 #include "locker/screen_seal.h"
 #include "locker/telefon.h"
+#include "platform/registry_store.h"
+#include "platform/signal_flush.h"
 #include "qt_application.h"
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
 
 namespace {
 
@@ -220,6 +228,75 @@ TEST_F(LockerWindowTest, EmptyPasswordFieldRefusesToLock) {
     part<QPushButton>(*w, "LukitseNappi")->click();
     EXPECT_FALSE(w->engine().locked());
     EXPECT_EQ(services.dialogs.messages(), QStringList(QStringLiteral("Kirjoita tekstiruutuun salasana!")));
+}
+
+// A session that ends ends the program, locked or not: the signal's quit and
+// the session manager's quit leave the event loop although the locked window
+// refuses every close, and the signal writes the settings file first.
+TEST_F(LockerWindowTest, SignalAndSessionQuitEndTheProgramWhileLocked) {
+    QTemporaryDir dir;
+    arkivo::platform::RegistryStore file(dir.filePath(QStringLiteral("Arkivo.reg")));
+    file.setValue(QStringLiteral("Software\\Arkivo"), QStringLiteral("Koe"), QStringLiteral("1"));
+    arkivo::platform::installRegistryFlushOnSignals(file);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"SIGTERM", [] { ::raise(SIGTERM); }},
+        {"session manager",
+         [] {
+             // What the session manager's "die" does.
+             QEvent quit(QEvent::Quit);
+             QCoreApplication::sendEvent(qApp, &quit);
+         }},
+    };
+    for (const auto& [name, end] : ways) {
+        SCOPED_TRACE(name);
+        auto w = make();
+        type(*w, "Edit1", QStringLiteral("Salainen"));
+        w->lockAndShow();
+        QTimer::singleShot(0, end);
+        // Should the quit be cancelled, the test ends the loop itself.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        guard.start(5000);
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+        EXPECT_TRUE(w->engine().locked());
+    }
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Arkivo.reg"))));
+}
+
+// Screens added, removed or resized while locked stay covered: the locker
+// over the primary one, a cover over each of the others.
+TEST_F(LockerWindowTest, ScreensChangedWhileLockedStayCovered) {
+    TLukitsin::ScreenPlaces screens{QRect(0, 0, 1280, 1024), {}};
+    auto w = make();
+    w->setScreenPlaces([&screens] { return screens; });
+    type(*w, "Edit1", QStringLiteral("Salainen"));
+    w->lockAndShow();
+    EXPECT_EQ(w->coveredAreas(), QList<QRect>({QRect(0, 0, 1280, 1024)}));
+
+    const struct {
+        const char* name;
+        TLukitsin::ScreenPlaces screens;
+    } steps[] = {
+        {"a screen added", {QRect(0, 0, 1280, 1024), {QRect(1280, 0, 1920, 1080)}}},
+        {"a third one", {QRect(0, 0, 1280, 1024), {QRect(1280, 0, 1920, 1080), QRect(-800, 0, 800, 600)}}},
+        {"the primary resized", {QRect(0, 0, 1600, 1200), {QRect(1600, 0, 1920, 1080), QRect(-800, 0, 800, 600)}}},
+        {"one removed", {QRect(0, 0, 1600, 1200), {QRect(-800, 0, 800, 600)}}},
+        {"back to one", {QRect(0, 0, 1280, 1024), {}}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        screens = step.screens;
+        w->followScreens();
+        EXPECT_EQ(w->coveredAreas(), QList<QRect>{screens.primary} + screens.others);
+        EXPECT_TRUE(w->sealed());
+    }
+    // Unlocked and hidden, a new screen gets no cover until the next show.
+    type(*w, "Edit2", QStringLiteral("Salainen"));
+    w->SalaSanaNappiClick();
+    screens.others = {QRect(1280, 0, 1920, 1080)};
+    w->followScreens();
+    EXPECT_TRUE(w->coveredAreas().isEmpty());
 }
 
 } // namespace
