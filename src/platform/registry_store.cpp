@@ -136,13 +136,13 @@ RegistryStore::RegistryStore(const QString& filePath) : d(std::make_unique<Impl>
     if (auto* app = QCoreApplication::instance())
         QObject::connect(app, &QCoreApplication::aboutToQuit, &d->context, [this] {
             if (d->dirty)
-                save();
+                (void)save(); // at quit nobody is left to tell
         });
 }
 
 RegistryStore::~RegistryStore() {
     if (d->dirty && !d->filePath.isEmpty())
-        save();
+        (void)save();
 }
 
 RegistryStore::LoadResult RegistryStore::load() {
@@ -232,7 +232,7 @@ void RegistryStore::scheduleSave() {
         return;
     auto* app = QCoreApplication::instance();
     if (!app) {
-        save();
+        (void)save();
         return;
     }
     d->saveScheduled = true;
@@ -240,7 +240,7 @@ void RegistryStore::scheduleSave() {
         &d->context,
         [this] {
             if (d->saveScheduled)
-                save();
+                (void)save();
         },
         Qt::QueuedConnection);
 }

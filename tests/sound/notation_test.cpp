@@ -49,7 +49,7 @@ class PlayTable : public NotationTest, public ::testing::WithParamInterface<Play
 
 TEST_P(PlayTable, PlaysTonesAndKeepsState) {
     const PlayCase& c = GetParam();
-    play(c.before, c.tune);
+    (void)play(c.before, c.tune);
     EXPECT_EQ(services.tone.events, c.events);
     int total = 0;
     for (const auto& e : c.events)
@@ -135,14 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NotationTest, LowOctavePlaysOnThe9xFamily) {
     services.tone.setNTFamily(false);
-    play({"N4"}, "O1C");
+    (void)play({"N4"}, "O1C");
     // Counter 2 gets 1193181 div 33; the tone's 224 ms pass with the speaker on.
     EXPECT_EQ(services.tone.events, (Events{{kOn, 36157}, {kOff, 0}, {0, 32}}));
     EXPECT_EQ(elapsed(), 256);
 }
 
 TEST_F(NotationTest, BadOctaveOrLengthLeavesTheStateUsable) {
-    play({"O5N8"}, "");
+    (void)play({"O5N8"}, "");
     for (const QString& bad : {QStringLiteral("O9"), QStringLiteral("N0"), QStringLiteral("T256")})
         EXPECT_EQ(sound::PlayNotation(bad).error, kNotation) << bad.toStdString();
     services.tone.clear();
@@ -151,7 +151,7 @@ TEST_F(NotationTest, BadOctaveOrLengthLeavesTheStateUsable) {
 }
 
 TEST_F(NotationTest, ArticulationResetsForEachTune) {
-    play({"O4N4MS"}, "C");
+    (void)play({"O4N4MS"}, "C");
     EXPECT_EQ(services.tone.events, (Events{{262, 224}, {0, 32}}));
     EXPECT_EQ(player.state().articulation, 8);
 }
