@@ -5,12 +5,12 @@
 #include "calendar_fixture.h"
 #include "controls/state_controls.h"
 #include "controls/timer.h"
+#include "paint_counter.h"
 #include "platform/clock.h"
 #include "platform/event_wait_painter.h"
 #include "platform/tone_output.h"
 #include "sound/nuotit.h"
 
-#include <QEvent>
 #include <QPushButton>
 
 using namespace arkivo;
@@ -20,11 +20,11 @@ namespace {
 
 // Holds the program for each tone's length; notes, as each tone starts,
 // whether the watched window has been painted.
-class BlockingTone final : public platform::ToneOutput, public QObject {
+class BlockingTone final : public platform::ToneOutput {
 public:
     bool isNTFamily() const override { return true; }
     void playTone(quint16, qint32 ms) override {
-        paintedAtTone.push_back(paints > 0);
+        paintedAtTone.push_back(painted.paints > 0);
         platform::clock().sleep(ms);
     }
     void silence(qint32 ms) override { platform::clock().sleep(ms); }
@@ -33,14 +33,7 @@ public:
     void stopTone() override {}
 
     std::vector<bool> paintedAtTone;
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
+    PaintCounter painted;
 };
 
 class TunePaintTest : public CalendarTest {
@@ -52,9 +45,9 @@ protected:
         calendar::setReminderControls(&Timer6, &flag);
         create();
         // The pop-up and everything on it: an opaque cover takes the pop-up's own paint.
-        popup->installEventFilter(&tone);
+        popup->installEventFilter(&tone.painted);
         for (QWidget* part : popup->findChildren<QWidget*>())
-            part->installEventFilter(&tone);
+            part->installEventFilter(&tone.painted);
     }
     void TearDown() override { calendar::setReminderControls(nullptr, nullptr); }
 

@@ -4,6 +4,7 @@
 #include "platform/event_wait_painter.h"
 
 #include "fakes.h"
+#include "paint_counter.h"
 #include "platform/services.h"
 #include "qt_application.h"
 
@@ -18,17 +19,7 @@ using namespace arkivo;
 
 namespace {
 
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
+using test::PaintCounter;
 
 class WaitPainterTest : public testing::Test {
 protected:
