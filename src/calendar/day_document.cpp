@@ -9,6 +9,32 @@
 
 namespace arkivo::calendar {
 
+namespace {
+
+// The whole file, or nothing when it is no regular file or cannot be read.
+std::optional<QByteArray> readFileBytes(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+// Writes the file whole or not at all; on failure `error` says why.
+bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error) {
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    file.cancelWriting();
+    return false;
+}
+
+} // namespace
+
 DayDocument::DayDocument(const QString& folder, QObject* parent) : QObject(parent), m_folder(folder) {}
 
 QString DayDocument::dayKey(const QDate& date) {
@@ -24,26 +50,14 @@ QString DayDocument::path(const QString& dayKey) const {
 }
 
 std::optional<QStringList> DayDocument::readLines(const QString& path) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    if (!bytes)
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return DayText::decode(bytes).lines;
+    return DayText::decode(*bytes).lines;
 }
 
 bool DayDocument::writeLines(const QString& path, const QStringList& lines, QString* error) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly)) {
-        const QByteArray bytes = encodeTextLines(lines);
-        if (file.write(bytes) == bytes.size() && file.commit())
-            return true;
-    }
-    if (error)
-        *error = file.errorString();
-    file.cancelWriting();
-    return false;
+    return writeFileBytes(path, encodeTextLines(lines), error);
 }
 
 QStringList DayDocument::open(const QString& dayKey) {
@@ -54,15 +68,12 @@ QStringList DayDocument::open(const QString& dayKey) {
     m_text = DayText();
     if (!QFileInfo::exists(file))
         return {};
-    QFile in(file);
-    QByteArray bytes;
-    if (QFileInfo(file).isFile() && in.open(QIODevice::ReadOnly))
-        bytes = in.readAll();
-    if (!in.isOpen() || in.error() != QFileDevice::NoError) {
+    const std::optional<QByteArray> bytes = readFileBytes(file);
+    if (!bytes) {
         m_unreadable = true;
         return {};
     }
-    m_text = DayText::decode(bytes);
+    m_text = DayText::decode(*bytes);
     if (m_text.foreign && !m_noted.contains(file)) {
         m_noted.insert(file);
         emit foreignFile(file);
@@ -87,15 +98,13 @@ bool DayDocument::linesChanged(const QStringList& lines) {
     }
     QByteArray bytes;
     const DayText written = m_text.encode(lines, &bytes);
-    QSaveFile out(file);
-    if (out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()) {
+    QString error;
+    if (writeFileBytes(file, bytes, &error)) {
         m_text = written;
         m_unsaved = false;
         m_reported.remove(file);
         return true;
     }
-    const QString error = out.errorString();
-    out.cancelWriting();
     m_unsaved = true;
     if (!m_reported.contains(file)) {
         m_reported.insert(file);

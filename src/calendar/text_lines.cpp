@@ -15,7 +15,7 @@ bool isControl(unsigned char b) {
 
 // A byte Windows-1252 leaves undefined.
 bool isUndefined(unsigned char b) {
-    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+    return fi::windowsChar(b) == QChar(QChar::ReplacementCharacter);
 }
 
 // True when the bytes hold at least one whole multi-byte UTF-8 letter ("ä" is C3 A4).

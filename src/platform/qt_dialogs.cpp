@@ -197,11 +197,11 @@ QString fileDialogSize(qint64 bytes) {
         value /= 1024;
         ++unit;
     }
-    return QLocale(QLocale::Finnish, QLocale::Finland).toString(value, 'f', 1) + u' ' + QLatin1String(units[unit]);
+    return fi::formatFixed(value, 1, false) + u' ' + QLatin1String(units[unit]);
 }
 
 QString fileDialogTime(const QDateTime& time) {
-    return QLocale(QLocale::Finnish, QLocale::Finland).toString(time, QStringLiteral("d.M.yyyy H.mm"));
+    return fi::formatDateTime(QStringLiteral("d.m.yyyy h.nn"), time);
 }
 
 void prepareFileDialog(QFileDialog& dialog) {
