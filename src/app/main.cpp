@@ -116,7 +116,8 @@ int main(int argc, char* argv[]) {
     // written now; its quit that follows ends the run like a signal.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&registry](QSessionManager&) {
         settings::FormStorage::saveAll();
-        registry.save();
+        // A file that cannot be written is said by the last save, at the end of the run.
+        (void)registry.save();
     });
     // A backup or restore under way leaves no temporary file behind; the
     // settings are saved as above after that.

@@ -372,8 +372,9 @@ TEST_F(Interruption, KilledAtEveryStepOfTheReplacementOneSetRestoresWhole) {
         ASSERT_TRUE(engine.Backup({path("src/data.bin")}, path("kopio.var")));
         EXPECT_EQ(restoreOne(path("kopio.var"), "data.bin"), newData);
         EXPECT_EQ(hidden(""), QStringList());
-        if (c.newVolumeSize == 0)
+        if (c.newVolumeSize == 0) {
             EXPECT_FALSE(QFileInfo::exists(path("kopio.002")));
+        }
     }
 }
 
@@ -471,9 +472,10 @@ TEST_F(Interruption, FileIdListIsReadWholeAndHostileListsAreCutPlainly) {
         EXPECT_EQ(out.count('\n'), 3 + c.expected);
         const QString err = QString::fromUtf8(p.readAllStandardError());
         EXPECT_EQ(p.exitCode(), c.cut == FileIdCut::None ? 0 : 1);
-        if (c.cut != FileIdCut::None)
+        if (c.cut != FileIdCut::None) {
             EXPECT_TRUE(err.contains(QString("The file-ID list is cut after %1 lines").arg(c.expected)))
                 << err.toStdString();
+        }
     }
 }
 

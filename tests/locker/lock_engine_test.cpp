@@ -158,7 +158,7 @@ TEST(BreakInLogTest, LinesAreTheShortDateAndLongTimeAndSurviveARestart) {
     {
         arkivo::test::TestServices services;
         arkivo::platform::RegistryStore store(file);
-        store.load();
+        (void)store.load();
         arkivo::platform::services().registry = &store;
         services.clock.set(QDateTime(QDate(2026, 3, 5), QTime(9, 5, 7)));
         arkivo::locker::BreakInLog log;
@@ -172,7 +172,7 @@ TEST(BreakInLogTest, LinesAreTheShortDateAndLongTimeAndSurviveARestart) {
     }
     arkivo::test::TestServices services;
     arkivo::platform::RegistryStore store(file);
-    store.load();
+    (void)store.load();
     arkivo::platform::services().registry = &store;
     arkivo::locker::BreakInLog log;
     log.load();

@@ -178,7 +178,7 @@ protected:
             GTEST_SKIP() << g_skip.toStdString();
         qputenv("ARKIVO_COM2", QByteArray("/nonexistent/modem"));
         victim = other.makeWindow("victim");
-        QTest::qWaitFor([&] { return other.viewable(victim); }, 5000);
+        (void)QTest::qWaitFor([&] { return other.viewable(victim); }, 5000);
         run(QStringLiteral("wmctrl"), {QStringLiteral("-a"), QStringLiteral("victim")});
         locker = std::make_unique<TLukitsin>();
         locker->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Salainen"));
@@ -193,7 +193,7 @@ protected:
     // Lets the window manager and the locker answer, then tells whether the
     // locker stays over the other window.
     bool lockerStaysAbove(xcb_window_t w) {
-        QTest::qWaitFor([&] { return other.above(lockerId(), w); }, 3000);
+        (void)QTest::qWaitFor([&] { return other.above(lockerId(), w); }, 3000);
         QTest::qWait(300);
         return other.above(lockerId(), w) && other.viewable(lockerId());
     }
@@ -258,11 +258,12 @@ TEST_F(LockerX11Test, MonitorsAddedWhileLockedAreCovered) {
             text += QDebug::toString(screen->geometry());
         return text.toStdString();
     };
-    if (split)
+    if (split) {
         EXPECT_TRUE(QTest::qWaitFor(allCovered, 3000)) << places();
+    }
     run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("vasen")});
     run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("oikea")});
-    QTest::qWaitFor([] { return QGuiApplication::screens().size() == 1; }, 3000);
+    (void)QTest::qWaitFor([] { return QGuiApplication::screens().size() == 1; }, 3000);
     EXPECT_TRUE(QTest::qWaitFor(allCovered, 3000)) << places();
     EXPECT_TRUE(locker->sealed());
     if (!split)
@@ -271,11 +272,11 @@ TEST_F(LockerX11Test, MonitorsAddedWhileLockedAreCovered) {
 
 TEST_F(LockerX11Test, ABoxOverTheLockerTakesTheKeyboardFromAnotherProgram) {
     run(QStringLiteral("wmctrl"), {QStringLiteral("-a"), QStringLiteral("victim")});
-    QTest::qWaitFor([&] { return other.focus() == victim; }, 2000);
+    (void)QTest::qWaitFor([&] { return other.focus() == victim; }, 2000);
     QMessageBox box(QMessageBox::Information, QStringLiteral("Arkivo-viesti"), QStringLiteral("VÄÄRÄ SALASANA?!"));
     bool keyed = false;
     QTimer::singleShot(0, [&] {
-        QTest::qWaitFor([&] { return other.focus() == xcb_window_t(box.winId()); }, 3000);
+        (void)QTest::qWaitFor([&] { return other.focus() == xcb_window_t(box.winId()); }, 3000);
         run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
         keyed = true;
         // Should the key not reach the box, the test closes it.
