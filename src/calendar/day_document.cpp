@@ -1,11 +1,11 @@
 #include "calendar/day_document.h"
 
 #include "calendar/text_lines.h"
+#include "common/whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace arkivo::calendar {
 
@@ -20,17 +20,6 @@ std::optional<QByteArray> readFileBytes(const QString& path) {
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
     return bytes;
-}
-
-// Writes the file whole or not at all; on failure `error` says why.
-bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    file.cancelWriting();
-    return false;
 }
 
 } // namespace
@@ -57,7 +46,10 @@ std::optional<QStringList> DayDocument::readLines(const QString& path) {
 }
 
 bool DayDocument::writeLines(const QString& path, const QStringList& lines, QString* error) {
-    return writeFileBytes(path, encodeTextLines(lines), error);
+    const WriteResult written = writeWholeFile(path, encodeTextLines(lines));
+    if (!written.ok && error)
+        *error = written.reason;
+    return written.ok;
 }
 
 QStringList DayDocument::open(const QString& dayKey) {
@@ -97,10 +89,10 @@ bool DayDocument::linesChanged(const QStringList& lines) {
         return false;
     }
     QByteArray bytes;
-    const DayText written = m_text.encode(lines, &bytes);
-    QString error;
-    if (writeFileBytes(file, bytes, &error)) {
-        m_text = written;
+    const DayText encoded = m_text.encode(lines, &bytes);
+    const WriteResult written = writeWholeFile(file, bytes);
+    if (written.ok) {
+        m_text = encoded;
         m_unsaved = false;
         m_reported.remove(file);
         return true;
@@ -108,7 +100,7 @@ bool DayDocument::linesChanged(const QStringList& lines) {
     m_unsaved = true;
     if (!m_reported.contains(file)) {
         m_reported.insert(file);
-        emit saveFailed(file, error);
+        emit saveFailed(file, written.reason);
     }
     return false;
 }

@@ -52,7 +52,7 @@ public:
     // it is missing or cannot be read.
     static std::optional<QStringList> readLines(const QString& path);
     // Writes a text file of the calendar atomically; an error text on failure.
-    static bool writeLines(const QString& path, const QStringList& lines, QString* error);
+    [[nodiscard]] static bool writeLines(const QString& path, const QStringList& lines, QString* error);
 
 signals:
     void saveFailed(const QString& path, const QString& error);

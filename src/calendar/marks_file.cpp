@@ -4,7 +4,6 @@
 #include "common/windows_text.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cstring>
@@ -143,14 +142,8 @@ MarksLoad loadMarksFile(const QString& path, controls::PlannerMarks& marks, QStr
     return MarksLoad::Loaded;
 }
 
-bool saveMarksFile(const QString& path, const controls::PlannerMarks& marks, int year) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray data = writeMarks(marks, year);
-    if (file.write(data) != data.size())
-        return false;
-    return file.commit();
+WriteResult saveMarksFile(const QString& path, const controls::PlannerMarks& marks, int year) {
+    return writeWholeFile(path, writeMarks(marks, year));
 }
 
 } // namespace arkivo::calendar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/whole_file.h"
 #include "controls/planner_marks.h"
 
 #include <QByteArray>
@@ -45,9 +46,10 @@ QByteArray writeMarks(const controls::PlannerMarks& marks, int year);
 // A file that cannot be read, or is not exactly 372 whole records (cut short,
 // damaged, or with bytes after the last record) gives Failed, takes nothing
 // into `marks` and puts a Finnish reason into `error` ("tiedosto katkeaa
-// 10. merkinnän jälkeen"). Saving replaces the file only when written whole.
+// 10. merkinnän jälkeen"). Saving replaces the file only when written whole,
+// and says the system's reason when it cannot.
 enum class MarksLoad { Loaded, Missing, Failed };
 [[nodiscard]] MarksLoad loadMarksFile(const QString& path, controls::PlannerMarks& marks, QString* error = nullptr);
-bool saveMarksFile(const QString& path, const controls::PlannerMarks& marks, int year);
+WriteResult saveMarksFile(const QString& path, const controls::PlannerMarks& marks, int year);
 
 } // namespace arkivo::calendar

@@ -307,16 +307,16 @@ void YearPage::saveSlot(int slot) {
                                          .arg(QDir::toNativeSeparators(path), why),
                                      QStringLiteral("Arkivo-varoitus")) != platform::Dialogs::Answer::Yes)
         return;
-    if (saveMarksFile(path, YearPlanner1->marks(), YearPlanner1->year())) {
+    if (const WriteResult saved = saveMarksFile(path, YearPlanner1->marks(), YearPlanner1->year()); saved.ok) {
         marksKept();
     } else {
         beep();
         // Unsaved marks are lost at the next change of year or at the end of
         // the run, so the failure is said, not only beeped.
         platform::dialogs().message(
-            QStringLiteral("Merkintöjä ei voitu tallentaa tiedostoon %1. Merkinnät ovat yhä vuosikalenterissa; "
+            QStringLiteral("Merkintöjä ei voitu tallentaa tiedostoon %1 (%2). Merkinnät ovat yhä vuosikalenterissa; "
                            "tallenna ne uudelleen, kun kansioon voi kirjoittaa.")
-                .arg(QDir::toNativeSeparators(path)),
+                .arg(QDir::toNativeSeparators(path), saved.reason),
             QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Warning);
     }
 }

@@ -108,7 +108,7 @@ TEST(MarksFile, TextsRoundTripAsUtf8AndNonExistentDaysKeepTheirMarks) {
     marks.at(6, 24).picture = 3;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Data2.dat"));
-    ASSERT_TRUE(calendar::saveMarksFile(path, marks, 2004));
+    ASSERT_TRUE(calendar::saveMarksFile(path, marks, 2004).ok);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -164,6 +164,6 @@ TEST(MarksFile, FileFormsReportMissingUnreadableAndUnwritable) {
     empty.close();
     EXPECT_EQ(calendar::loadMarksFile(empty.fileName(), marks), calendar::MarksLoad::Failed);
     EXPECT_EQ(QFileInfo(empty.fileName()).size(), 0); // nothing written back
-    EXPECT_FALSE(calendar::saveMarksFile(dir.filePath(QStringLiteral("no/such/folder/Data.dat")), marks, 2002));
+    EXPECT_FALSE(calendar::saveMarksFile(dir.filePath(QStringLiteral("no/such/folder/Data.dat")), marks, 2002).ok);
     EXPECT_EQ(marks.at(1, 2).text, QStringLiteral("pysyy"));
 }
