@@ -43,7 +43,7 @@ TNauhalaskukone::TNauhalaskukone(QWidget* parent) : QWidget(parent, Qt::Window) 
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->hide();
     SaveDialog1 = new arkivo::settings::FileDialogMemory(QStringLiteral("SaveDialog1"), this);
-    PrintDialog1 = new PageSetupState(this);
+    PrintDialog1 = new arkivo::settings::PageSetupMemory(QStringLiteral("PrintDialog1"), this);
 
     buildToolbar();
     Nauha = new TapeView(this);

@@ -19,12 +19,12 @@ class MarkAction;
 namespace arkivo::settings {
 class FileDialogMemory;
 class FormStorage;
+class PageSetupMemory;
 } // namespace arkivo::settings
 
 namespace arkivo::calculators {
 class FramePanel;
 class NumberDisplay;
-class PageSetupState;
 class TapeView;
 class ToolbarButton;
 } // namespace arkivo::calculators
@@ -125,6 +125,6 @@ private:
     arkivo::controls::MarkAction* NauhaLaskimeksi1 = nullptr;
 
     arkivo::settings::FileDialogMemory* SaveDialog1 = nullptr;
-    arkivo::calculators::PageSetupState* PrintDialog1 = nullptr;
+    arkivo::settings::PageSetupMemory* PrintDialog1 = nullptr;
     arkivo::settings::FormStorage* FormStorage1 = nullptr;
 };

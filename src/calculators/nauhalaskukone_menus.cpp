@@ -13,11 +13,11 @@
 #include "platform/help.h"
 #include "platform/services.h"
 #include "settings/file_dialog_memory.h"
+#include "settings/print_with_setup.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPageLayout>
 #include <QPrinter>
 #include <QShortcut>
 #include <QTextDocument>
@@ -49,14 +49,6 @@ const ToolbarPlace kToolbarPlaces[] = {
     {"&Eurolaskin", "&Eu", 314, 60, 186, 19},
     {"&Polttoainelaskin", "&Po", 378, 84, 205, 19},
 };
-
-QPageSize pageSizeNamed(const QString& name) {
-    for (QPageSize::PageSizeId id : {QPageSize::A4, QPageSize::A3, QPageSize::A5, QPageSize::B5, QPageSize::Letter,
-                                     QPageSize::Legal, QPageSize::Executive})
-        if (QPageSize::key(id).compare(name, Qt::CaseInsensitive) == 0)
-            return QPageSize(id);
-    return QPageSize(QPageSize::A4);
-}
 
 } // namespace
 
@@ -313,23 +305,8 @@ void TNauhalaskukone::Nappi_TallennaClick() {
 }
 
 void TNauhalaskukone::Paivays2Click() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(pageSizeNamed(PrintDialog1->paperSize));
-    printer.setPageMargins(QMarginsF(PrintDialog1->marginLeft / 100.0, PrintDialog1->marginTop / 100.0,
-                                     PrintDialog1->marginRight / 100.0, PrintDialog1->marginBottom / 100.0),
-                           QPageLayout::Millimeter);
-    if (platform::dialogs().pageSetup(printer)) {
-        const QMarginsF m = printer.pageLayout().margins(QPageLayout::Millimeter);
-        PrintDialog1->marginLeft = qRound(m.left() * 100);
-        PrintDialog1->marginTop = qRound(m.top() * 100);
-        PrintDialog1->marginRight = qRound(m.right() * 100);
-        PrintDialog1->marginBottom = qRound(m.bottom() * 100);
-        PrintDialog1->paperSize = printer.pageLayout().pageSize().key();
-    }
-    if (!platform::dialogs().print(printer))
-        return;
-    printer.setDocName(QString());
-    Nauha->printableCopy(printer)->print(&printer);
+    arkivo::settings::printWithSetup(*PrintDialog1,
+                                     [this](QPrinter& printer) { return Nauha->printableCopy(printer); });
 }
 
 void TNauhalaskukone::openEuroCalculator() {

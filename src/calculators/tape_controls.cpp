@@ -76,8 +76,4 @@ void NumberDisplay::setColor(const QColor& c) {
     setPalette(p);
 }
 
-PageSetupState::PageSetupState(QObject* parent) : QObject(parent) {
-    setObjectName(QStringLiteral("PrintDialog1"));
-}
-
 } // namespace arkivo::calculators

@@ -14,6 +14,7 @@
 #include "controls/state_controls.h"
 #include "controls/timer.h"
 #include "platform/program_folder.h"
+#include "settings/file_dialog_memory.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -76,7 +77,7 @@ void DiaryPage::build() {
     RichEdit2 = new QTextEdit(this);
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     RichEdit2->hide();
-    PageSetupDialog1 = new PageSetupState(this);
+    PageSetupDialog1 = new settings::PageSetupMemory(QStringLiteral("PageSetupDialog1"), this);
 
     // The frame timers run from the start, so the frame is set a second after it.
     Timer2 = new controls::Timer(QStringLiteral("Timer2"), 1000, true, this);
