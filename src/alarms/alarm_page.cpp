@@ -3,6 +3,7 @@
 #include "alarms/file_filter.h"
 #include "alarms/three_step_alarm.h"
 #include "controls/kam_button.h"
+#include "controls/widget_colors.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 
@@ -41,10 +42,7 @@ QGroupBox* makeBox(const QString& name, const QString& title, QWidget* parent, c
 }
 
 void setTextColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
+    controls::setColors(w, {{QPalette::WindowText, c}, {QPalette::Text, c}});
 }
 
 } // namespace
@@ -119,11 +117,8 @@ void AlarmPage::build(const AlarmPageLook& look) {
     m_info = new QWidget(this);
     m_info->setObjectName(QStringLiteral("InfoPaneeli"));
     m_info->setGeometry(m_boxes[2]->geometry());
-    m_info->setAutoFillBackground(true);
-    QPalette ip = m_info->palette();
-    ip.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));
-    ip.setColor(QPalette::WindowText, Qt::red);
-    m_info->setPalette(ip);
+    controls::setColors(m_info, {{QPalette::Window, QColor(0xFF, 0xFF, 0xE1)}, {QPalette::WindowText, Qt::red}},
+                        controls::Fill::Background);
     auto* infoLayout = new QVBoxLayout(m_info);
     infoLayout->setContentsMargins(6, 4, 6, 4);
     auto* line1 = new QLabel(QStringLiteral("Et ole valinnut mitään hälytystapaa!!!"), m_info);
@@ -148,10 +143,7 @@ void AlarmPage::build(const AlarmPageLook& look) {
     for (QWidget* w :
          {static_cast<QWidget*>(m_edits[0]), static_cast<QWidget*>(m_edits[1]), static_cast<QWidget*>(m_edits[2]),
           static_cast<QWidget*>(m_timePicker), static_cast<QWidget*>(m_datePicker)}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        p.setColor(QPalette::Window, Qt::white);
-        w->setPalette(p);
+        controls::setColors(w, {{QPalette::Base, Qt::white}, {QPalette::Window, Qt::white}});
     }
     for (QLineEdit* e : m_edits)
         setTextColour(e, Qt::black);

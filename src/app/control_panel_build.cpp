@@ -15,6 +15,7 @@
 #include "controls/state_controls.h"
 #include "controls/timer.h"
 #include "controls/tray_icon.h"
+#include "controls/widget_colors.h"
 
 using namespace arkivo;
 using namespace arkivo::controls;
@@ -151,9 +152,7 @@ void TForm1::buildControls() {
     Panel1->setToolTip(QStringLiteral("VASEN:Hiirikahva, josta siirretään Käyttöpaneelia (Alt+Nuolipainikkeet).  "
                                       "OIKEA:AV-valikko (Alt+Ä)."));
     {
-        QPalette p = Panel1->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
-        Panel1->setPalette(p);
+        controls::setColors(Panel1, {{QPalette::WindowText, Qt::white}});
         QFont f(QStringLiteral("MS Sans Serif"));
         f.setPointSize(8);
         Panel1->setFont(f);

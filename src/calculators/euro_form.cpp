@@ -5,6 +5,7 @@
 #include "calculators/tape_controls.h"
 #include "controls/colour_group_box.h"
 #include "controls/currency_edit.h"
+#include "controls/widget_colors.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/services.h"
@@ -73,9 +74,7 @@ void TEuroForm::build() {
         QFont f = edit->font();
         f.setPixelSize(19);
         edit->setFont(f);
-        QPalette p = edit->palette();
-        p.setColor(QPalette::Text, text);
-        edit->setPalette(p);
+        arkivo::controls::setColors(edit, {{QPalette::Text, text}});
         edit->setToolTip(QString::fromUtf8(hint));
         return edit;
     };

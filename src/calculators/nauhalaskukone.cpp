@@ -5,6 +5,7 @@
 #include "calculators/tape_view.h"
 #include "common/colors.h"
 #include "controls/mark_action.h"
+#include "controls/widget_colors.h"
 #include "settings/attach_tool_window.h"
 #include "settings/file_dialog_memory.h"
 #include "settings/form_storage.h"
@@ -99,11 +100,8 @@ TNauhalaskukone::~TNauhalaskukone() = default;
 void TNauhalaskukone::buildToolbar() {
     Panel3 = new QWidget(this);
     Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setAutoFillBackground(true);
-    QPalette pal = Panel3->palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 128));
-    pal.setColor(QPalette::ButtonText, Qt::white);
-    Panel3->setPalette(pal);
+    arkivo::controls::setColors(Panel3, {{QPalette::Window, QColor(0, 0, 128)}, {QPalette::ButtonText, Qt::white}},
+                                arkivo::controls::Fill::Background);
     Image1 = new QLabel(Panel3);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);

@@ -5,6 +5,7 @@
 #include "calculators/keypad_button.h"
 #include "calculators/tape_controls.h"
 #include "controls/colour_group_box.h"
+#include "controls/widget_colors.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/services.h"
@@ -81,10 +82,7 @@ void TPolttoaine::build() {
         r->setAutoFillBackground(true);
         r->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         r->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QPalette p = r->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        p.setColor(QPalette::WindowText, Qt::black);
-        r->setPalette(p);
+        arkivo::controls::setColors(r, {{QPalette::Window, Qt::white}, {QPalette::WindowText, Qt::black}});
         r->setGeometry(10, y, 202, 22);
         return r;
     };

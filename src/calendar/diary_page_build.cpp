@@ -13,6 +13,7 @@
 #include "controls/speed_button.h"
 #include "controls/state_controls.h"
 #include "controls/timer.h"
+#include "controls/widget_colors.h"
 #include "platform/program_folder.h"
 #include "settings/file_dialog_memory.h"
 
@@ -32,10 +33,7 @@ namespace {
 QWidget* colouredPanel(const QString& name, const QColor& color, QWidget* parent) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(name);
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, color);
-    panel->setPalette(pal);
+    controls::setColors(panel, {{QPalette::Window, color}}, controls::Fill::Background);
     return panel;
 }
 

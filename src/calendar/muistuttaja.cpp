@@ -3,6 +3,7 @@
 #include "calendar/reminder.h"
 #include "controls/control.h"
 #include "controls/state_controls.h"
+#include "controls/widget_colors.h"
 #include "settings/attach_tool_window.h"
 #include "settings/form_storage.h"
 
@@ -29,21 +30,15 @@ TMuistuttaja::TMuistuttaja(QWidget* parent) : QWidget(parent, Qt::Window | Qt::W
     setWindowTitle(QStringLiteral("Kalenterin hälytys"));
     setFixedSize(544, 68);
     move(0, 0);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, QColor(0, 0xFF, 0)); // lime
-    setPalette(pal);
+    controls::setColors(this, {{QPalette::Window, Qt::black}, {QPalette::WindowText, QColor(0, 0xFF, 0)}}, // lime
+                        controls::Fill::Background);
 
     // The caption bar inside the window repeats the title, in lime green.
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("CaptionBar"));
     m_caption->setGeometry(0, 0, 544, 24);
-    m_caption->setAutoFillBackground(true);
-    QPalette bar = m_caption->palette();
-    bar.setColor(QPalette::Window, QColor(0, 0, 0x80));
-    bar.setColor(QPalette::WindowText, QColor(0, 0xFF, 0));
-    m_caption->setPalette(bar);
+    controls::setColors(m_caption, {{QPalette::Window, QColor(0, 0, 0x80)}, {QPalette::WindowText, QColor(0, 0xFF, 0)}},
+                        controls::Fill::Background);
     m_caption->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
     m_caption->setIndent(6);
     m_caption->setText(windowTitle());

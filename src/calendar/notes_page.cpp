@@ -4,6 +4,7 @@
 #include "calendar/diary_page.h"
 #include "calendar/kalenteri.h"
 #include "common/note_file.h"
+#include "controls/widget_colors.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/services.h"
@@ -179,11 +180,10 @@ void NotesPage::pickColor(QPalette::ColorRole role) {
     const auto colour = platform::dialogs().chooseColor(RichEdit1->palette().color(role));
     if (!colour)
         return;
-    QPalette pal = RichEdit1->palette();
-    pal.setColor(role, *colour);
     if (role == QPalette::Base)
-        pal.setColor(QPalette::Window, *colour);
-    RichEdit1->setPalette(pal);
+        controls::setColors(RichEdit1, {{QPalette::Base, *colour}, {QPalette::Window, *colour}});
+    else
+        controls::setColors(RichEdit1, {{role, *colour}});
     if (role == QPalette::Text)
         RichEdit1->setTextColor(*colour);
 }

@@ -8,6 +8,7 @@
 #include "controls/shadow_label.h"
 #include "controls/state_controls.h"
 #include "controls/timer.h"
+#include "controls/widget_colors.h"
 #include "locker/locker_pictures.h"
 #include "locker/telefon.h"
 
@@ -55,11 +56,8 @@ Edit* passwordEdit(const QString& name, QWidget* parent) {
 
 // The boxes on the clock are grey panels with black text, whatever the clock's colours.
 void panelLook(QWidget* w) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, QColor(0xd4, 0xd0, 0xc8));
-    p.setColor(QPalette::WindowText, Qt::black);
-    w->setPalette(p);
+    controls::setColors(w, {{QPalette::Window, QColor(0xd4, 0xd0, 0xc8)}, {QPalette::WindowText, Qt::black}},
+                        controls::Fill::Background);
 }
 
 // A titled box with a field and a button side by side.
@@ -93,10 +91,7 @@ void TLukitsin::build() {
     setObjectName(QStringLiteral("Lukitsin"));
     setWindowTitle(QStringLiteral("Näytön lukitsin"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    controls::setColors(this, {{QPalette::Window, Qt::black}}, controls::Fill::Background);
 
     Puh = new TTelefon(this);
     Puh->setObjectName(QStringLiteral("Puh"));
@@ -234,11 +229,8 @@ void TLukitsin::buildNoteParts() {
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setAcceptRichText(false);
     Memo2->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    QPalette mp = Memo2->palette();
-    mp.setColor(QPalette::Base, Qt::black);
-    mp.setColor(QPalette::Window, Qt::black);
-    mp.setColor(QPalette::Text, QColor(0, 0xff, 0));
-    Memo2->setPalette(mp);
+    controls::setColors(
+        Memo2, {{QPalette::Base, Qt::black}, {QPalette::Window, Qt::black}, {QPalette::Text, QColor(0, 0xff, 0)}});
     Memo2->setFont(noteFont);
     Memo2->setPlainText(QStringLiteral("Olen\nruokatunnilla!\n\nPalaan\nparin\npäivän\nkuluttua."));
     Memo2->setGeometry(6, 6, 288, 250);

@@ -3,6 +3,7 @@
 #include "common/colors.h"
 #include "common/day_number.h"
 #include "common/finnish_format.h"
+#include "controls/widget_colors.h"
 
 #include <QColor>
 #include <QFont>
@@ -168,11 +169,7 @@ std::optional<PropertyBinding> bindWidgetStandIn(QWidget* w, const QString& prop
         b.set = [g](const QVariant& v) {
             if (!g)
                 return;
-            QPalette p = g->palette();
-            p.setColor(QPalette::Window, v.value<QColor>());
-            p.setColor(QPalette::Base, v.value<QColor>());
-            g->setPalette(p);
-            g->setAutoFillBackground(true);
+            controls::setBackgroundColor(g, v.value<QColor>());
         };
         return b;
     }
@@ -372,12 +369,8 @@ void setFontColour(QObject* component, const QColor& colour) {
             component->setProperty("FontColor", colors::fromQColor(colour));
         return;
     }
-    if (auto* w = qobject_cast<QWidget*>(component)) {
-        QPalette p = w->palette();
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            p.setColor(role, colour);
-        w->setPalette(p);
-    }
+    if (auto* w = qobject_cast<QWidget*>(component))
+        controls::setTextColor(w, colour);
 }
 
 } // namespace arkivo::settings

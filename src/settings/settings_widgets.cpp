@@ -1,5 +1,6 @@
 #include "settings/settings_widgets.h"
 
+#include "controls/widget_colors.h"
 #include "platform/help.h"
 #include "platform/services.h"
 
@@ -19,11 +20,8 @@ QBoxLayout* makePage(QWidget* page, const QString& headerText, const char* helpT
     outer->setSpacing(4);
     auto* top = new QHBoxLayout;
     auto* label = new QLabel(headerText, page);
-    label->setAutoFillBackground(true);
-    QPalette navy = label->palette();
-    navy.setColor(QPalette::Window, QColor(0, 0, 0x80));
-    navy.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(navy);
+    controls::setColors(label, {{QPalette::Window, QColor(0, 0, 0x80)}, {QPalette::WindowText, Qt::white}},
+                        controls::Fill::Background);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);

@@ -5,6 +5,7 @@
 #include "controls/kam_button.h"
 #include "controls/state_controls.h"
 #include "controls/timer.h"
+#include "controls/widget_colors.h"
 #include "settings/attach_tool_window.h"
 #include "settings/form_storage.h"
 #include "timecheck/time_check.h"
@@ -31,10 +32,7 @@ TTimeForm::TTimeForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("TimeForm"));
     setWindowTitle(QStringLiteral("Tarkista Kellonaika Internetistä"));
     setFixedSize(330, 333);
-    setAutoFillBackground(true);
-    QPalette navy = palette();
-    navy.setColor(QPalette::Window, colors::toQColor(colors::clNavy));
-    setPalette(navy);
+    controls::setColors(this, {{QPalette::Window, colors::toQColor(colors::clNavy)}}, controls::Fill::Background);
 
     buildControls();
     connectHandlers();

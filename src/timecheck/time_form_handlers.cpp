@@ -6,6 +6,7 @@
 #include "controls/kam_button.h"
 #include "controls/state_controls.h"
 #include "controls/timer.h"
+#include "controls/widget_colors.h"
 #include "platform/clock.h"
 #include "platform/help.h"
 #include "platform/registry_store.h"
@@ -136,9 +137,7 @@ void TTimeForm::appendLog(const QString& line) {
 }
 
 void TTimeForm::setLogActive(bool active) {
-    QPalette p = TimeData->palette();
-    p.setColor(QPalette::Text, active ? Qt::red : Qt::black);
-    TimeData->setPalette(p);
+    controls::setColors(TimeData, {{QPalette::Text, active ? Qt::red : Qt::black}});
 }
 
 void TTimeForm::takeStamps() {

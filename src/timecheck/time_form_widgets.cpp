@@ -1,5 +1,7 @@
 #include "timecheck/time_form_widgets.h"
 
+#include "controls/widget_colors.h"
+
 #include <QMouseEvent>
 
 namespace arkivo::timecheck {
@@ -44,9 +46,7 @@ ClickPanel::ClickPanel(const QString& name, QWidget* parent) : QFrame(parent) {
 
 void ClickPanel::setColor(const QColor& color) {
     m_color = color;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color);
-    setPalette(p);
+    controls::setColors(this, {{QPalette::Window, color}});
 }
 
 void ClickPanel::mousePressEvent(QMouseEvent* event) {
@@ -66,10 +66,7 @@ StatusLine::StatusLine(const QString& name, QWidget* parent) : QLabel(parent) {
     setAutoFillBackground(true);
     setIndent(4);
     // A status bar keeps the button face and black text, whatever its window's colour.
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    p.setColor(QPalette::WindowText, Qt::black);
-    setPalette(p);
+    controls::setColors(this, {{QPalette::Window, QColor(0xC0, 0xC0, 0xC0)}, {QPalette::WindowText, Qt::black}});
 }
 
 void StatusLine::mousePressEvent(QMouseEvent* event) {
