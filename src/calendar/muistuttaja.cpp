@@ -2,6 +2,7 @@
 
 #include "calendar/reminder.h"
 #include "controls/control.h"
+#include "controls/push_button.h"
 #include "controls/state_controls.h"
 #include "controls/widget_colors.h"
 #include "settings/attach_tool_window.h"
@@ -16,12 +17,6 @@ using namespace arkivo;
 namespace {
 TMuistuttaja* g_popup = nullptr;
 
-QPushButton* button(const QString& name, const QString& caption, const QRect& place, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(place);
-    return b;
-}
 } // namespace
 
 TMuistuttaja::TMuistuttaja(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
@@ -46,13 +41,15 @@ TMuistuttaja::TMuistuttaja(QWidget* parent) : QWidget(parent, Qt::Window | Qt::W
 
     CheckMuistuttaja = new controls::CheckBox(QStringLiteral("CheckMuistuttaja"), QStringLiteral("Muistutus"), this);
     CheckMuistuttaja->setVisible(false);
-    Lopeta =
-        button(QStringLiteral("Lopeta"), QStringLiteral("&Lopeta muistuttaminen ja sulje"), {8, 32, 260, 28}, this);
-    Jatka = button(QStringLiteral("Jatka"), QStringLiteral("&Jatka muistuttamista ja sulje"), {276, 32, 260, 28}, this);
+    Lopeta = controls::makeButton(this, QStringLiteral("&Lopeta muistuttaminen ja sulje"),
+                                  {.name = QStringLiteral("Lopeta"), .place = QRect(8, 32, 260, 28)});
+    Jatka = controls::makeButton(this, QStringLiteral("&Jatka muistuttamista ja sulje"),
+                                 {.name = QStringLiteral("Jatka"), .place = QRect(276, 32, 260, 28)});
     Panel2 = new controls::Control(QStringLiteral("Panel2"), this);
     Panel2->setGeometry(0, 24, 544, 44);
     Panel2->setAutoFillBackground(true);
-    Sulje = button(QStringLiteral("Sulje"), QStringLiteral("&Sulje"), {222, 8, 100, 28}, Panel2);
+    Sulje = controls::makeButton(Panel2, QStringLiteral("&Sulje"),
+                                 {.name = QStringLiteral("Sulje"), .place = QRect(222, 8, 100, 28)});
     connect(Sulje, &QPushButton::clicked, this, [] { calendar::SuljeClick(); });
     connect(Lopeta, &QPushButton::clicked, this, [] { calendar::LopetaClick(); });
     connect(Jatka, &QPushButton::clicked, this, [] { calendar::JatkaClick(); });

@@ -1,5 +1,6 @@
 #include "settings/settings_widgets.h"
 
+#include "controls/push_button.h"
 #include "controls/widget_colors.h"
 #include "platform/help.h"
 #include "platform/services.h"
@@ -29,7 +30,7 @@ QBoxLayout* makePage(QWidget* page, const QString& headerText, const char* helpT
     label->setFocusPolicy(Qt::StrongFocus);
     top->addWidget(label, 1);
     const QString topic = QString::fromUtf8(helpTopic);
-    QPushButton* help = button(QStringLiteral("Ohje F1"), QStringLiteral("Ohje"), page);
+    QPushButton* help = controls::makeButton(page, QStringLiteral("Ohje F1"), {.hint = QStringLiteral("Ohje")});
     QObject::connect(help, &QPushButton::clicked, page, [topic] { platform::help().show(topic); });
     top->addWidget(help);
     outer->addLayout(top);
@@ -55,12 +56,6 @@ QRadioButton* radioButton(const char* name, const QString& caption, QButtonGroup
     exclusive->addButton(r);
     box->layout()->addWidget(r);
     return r;
-}
-
-QPushButton* button(const QString& caption, const QString& hint, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setToolTip(hint);
-    return b;
 }
 
 } // namespace arkivo::settings
