@@ -54,17 +54,18 @@ void TForm1::buildControls() {
     Panel2->setGeometry(0, 0, 591, 28);
     Panel2->setToolTip(kMenuHint);
 
-    // The backgrounds, bottom of the stack: the last one made is drawn on top,
-    // so "Kulta" (Image6) goes last and covers "Kromi" (Image1).
+    // The backgrounds in the settings dialog's order, which is also the
+    // stack: a later one is drawn over an earlier one, so "Kulta" (Image6),
+    // shown with "Kromi" (Image1) at first, covers it.
     struct Background {
         const char* name;
         const char* picture;
         bool visible;
     };
-    const Background backgrounds[] = {
-        {"Image1", "Kromi", true},     {"Image7", "Kivi", false},     {"Image8", "Puu", false},
-        {"Image9", "Punainen", false}, {"Image10", "Sininen", false}, {"Image11", "Vihreä", false},
-        {"Image2", "", false},         {"Image6", "Kulta", true},
+    const Background backgrounds[kBackgroundCount] = {
+        {"Image7", "Kivi", false},     {"Image1", "Kromi", true}, {"Image6", "Kulta", true},
+        {"Image9", "Punainen", false}, {"Image8", "Puu", false},  {"Image10", "Sininen", false},
+        {"Image11", "Vihreä", false},  {"Image2", "", false},
     };
     for (const Background& b : backgrounds) {
         auto* image = new ImageBox(QString::fromLatin1(b.name), Panel2);
