@@ -79,10 +79,10 @@ private:
     void refreshDisplay();
 
     // nauhalaskukone_menus.cpp
-    void buildColourMenu();
+    void buildColorMenu();
     void buildFontMenu();
     void buildTapeMenu();
-    void chooseColour(const std::function<void(const QColor&)>& apply, const QColor& initial);
+    void chooseColor(const std::function<void(const QColor&)>& apply, const QColor& initial);
     void popUp(QMenu* menu, int dx, int dy);
     void openEuroCalculator();
     void openFuelCalculator();

@@ -53,7 +53,7 @@ const ToolbarPlace kToolbarPlaces[] = {
 } // namespace
 
 void TNauhalaskukone::buildMenus() {
-    buildColourMenu();
+    buildColorMenu();
     buildFontMenu();
     buildTapeMenu();
     connect(Nappi_Tallenna, &QToolButton::clicked, this, &TNauhalaskukone::Nappi_TallennaClick);
@@ -73,16 +73,16 @@ void TNauhalaskukone::popUp(QMenu* menu, int dx, int dy) {
     menu->popup(frameGeometry().topLeft() + QPoint(dx, dy));
 }
 
-void TNauhalaskukone::chooseColour(const std::function<void(const QColor&)>& apply, const QColor& initial) {
-    if (const auto colour = platform::dialogs().chooseColor(initial))
-        apply(*colour);
+void TNauhalaskukone::chooseColor(const std::function<void(const QColor&)>& apply, const QColor& initial) {
+    if (const auto color = platform::dialogs().chooseColor(initial))
+        apply(*color);
 }
 
-void TNauhalaskukone::buildColourMenu() {
+void TNauhalaskukone::buildColorMenu() {
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     PopupMenu2->addAction(QStringLiteral("&Laskimen tausta"), this, [this] {
-        chooseColour(
+        chooseColor(
             [this](const QColor& c) {
                 Panel2->setColor(c);
                 for (FramePanel* f : std::as_const(m_frames))
@@ -91,12 +91,12 @@ void TNauhalaskukone::buildColourMenu() {
             Panel2->color());
     });
     PopupMenu2->addAction(QStringLiteral("&Nauhan tausta"), this,
-                          [this] { chooseColour([this](const QColor& c) { Nauha->setColor(c); }, Nauha->color()); });
+                          [this] { chooseColor([this](const QColor& c) { Nauha->setColor(c); }, Nauha->color()); });
     PopupMenu2->addAction(QStringLiteral("N&umeronäytön tausta"), this, [this] {
-        chooseColour([this](const QColor& c) { Kuvaruutu->setColor(c); }, Kuvaruutu->color());
+        chooseColor([this](const QColor& c) { Kuvaruutu->setColor(c); }, Kuvaruutu->color());
     });
     PopupMenu2->addAction(QStringLiteral("Napit: &Pääväri"), this, [this] {
-        chooseColour(
+        chooseColor(
             [this](const QColor& c) {
                 for (arkivo::controls::KamButton* b : std::as_const(m_keypad))
                     b->setColor(c);
@@ -104,7 +104,7 @@ void TNauhalaskukone::buildColourMenu() {
             m_keypad.first()->color());
     });
     PopupMenu2->addAction(QStringLiteral("Napit: &HotLink"), this, [this] {
-        chooseColour(
+        chooseColor(
             [this](const QColor& c) {
                 for (arkivo::controls::KamButton* b : std::as_const(m_keypad))
                     b->setHotColor(c);
@@ -161,7 +161,7 @@ void TNauhalaskukone::buildFontMenu() {
                     b->setFont(*font);
         });
         sub->addAction(QStringLiteral("&HotLink-tekstin väri"), this, [this, members] {
-            chooseColour(
+            chooseColor(
                 [members](const QColor& c) {
                     for (arkivo::controls::KamButton* b : members)
                         b->setHotTextColor(c);

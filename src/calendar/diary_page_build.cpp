@@ -30,7 +30,7 @@ using controls::SpeedButton;
 
 namespace {
 
-QWidget* colouredPanel(const QString& name, const QColor& color, QWidget* parent) {
+QWidget* coloredPanel(const QString& name, const QColor& color, QWidget* parent) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(name);
     controls::setColors(panel, {{QPalette::Window, color}}, controls::Fill::Background);
@@ -88,7 +88,7 @@ void DiaryPage::build() {
 }
 
 void DiaryPage::buildDay(QWidget* page) {
-    Panel24 = colouredPanel(QStringLiteral("Panel24"), QColor(0x80, 0x80, 0x80), page);
+    Panel24 = coloredPanel(QStringLiteral("Panel24"), QColor(0x80, 0x80, 0x80), page);
     Panel24->setGeometry(0, 0, 677, 96);
     Panel24->setToolTip(QStringLiteral("Värivalikko"));
 
@@ -122,7 +122,7 @@ void DiaryPage::buildDay(QWidget* page) {
     DateEdit1->setGeometry(70, 54, 126, 26);
     DateEdit1->setToolTip(QStringLiteral("Vaihda päivämäärää kalenterista tai kirjoita itse"));
 
-    Panel6 = colouredPanel(QStringLiteral("Panel6"), QColor(0xC0, 0xC0, 0xC0), Panel24);
+    Panel6 = coloredPanel(QStringLiteral("Panel6"), QColor(0xC0, 0xC0, 0xC0), Panel24);
     Panel6->setGeometry(282, 8, 120, 80);
     Label9 = label(QStringLiteral("Label9"), 28, Panel6);
     Label9->setGeometry(0, 0, 120, 50);
@@ -160,7 +160,7 @@ void DiaryPage::buildDay(QWidget* page) {
         x += 124;
     }
 
-    Panel27 = colouredPanel(QStringLiteral("Panel27"), QColor(0xC0, 0xC0, 0xC0), page);
+    Panel27 = coloredPanel(QStringLiteral("Panel27"), QColor(0xC0, 0xC0, 0xC0), page);
     Panel27->setGeometry(0, 130, 677, 28);
     const struct {
         SpeedButton** button;

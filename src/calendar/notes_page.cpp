@@ -177,15 +177,15 @@ void NotesPage::buttonFontClick() {
 }
 
 void NotesPage::pickColor(QPalette::ColorRole role) {
-    const auto colour = platform::dialogs().chooseColor(RichEdit1->palette().color(role));
-    if (!colour)
+    const auto color = platform::dialogs().chooseColor(RichEdit1->palette().color(role));
+    if (!color)
         return;
     if (role == QPalette::Base)
-        controls::setColors(RichEdit1, {{QPalette::Base, *colour}, {QPalette::Window, *colour}});
+        controls::setColors(RichEdit1, {{QPalette::Base, *color}, {QPalette::Window, *color}});
     else
-        controls::setColors(RichEdit1, {{role, *colour}});
+        controls::setColors(RichEdit1, {{role, *color}});
     if (role == QPalette::Text)
-        RichEdit1->setTextColor(*colour);
+        RichEdit1->setTextColor(*color);
 }
 
 void NotesPage::backgroundColorClick() {

@@ -116,13 +116,13 @@ void YearPage::buildMarksPage(QWidget* page) {
     Viikko->setObjectName(QStringLiteral("Viikko"));
     Viikko->setGeometry(192, 40, 40, 20);
 
-    auto* colours = new QGroupBox(QStringLiteral("Väritä merkit"), page);
-    colours->setGeometry(404, 0, 160, 80);
-    Aktivoi = new controls::CheckBox(QStringLiteral("Aktivoi"), QStringLiteral("A&ktivoi värit"), colours);
+    auto* colors = new QGroupBox(QStringLiteral("Väritä merkit"), page);
+    colors->setGeometry(404, 0, 160, 80);
+    Aktivoi = new controls::CheckBox(QStringLiteral("Aktivoi"), QStringLiteral("A&ktivoi värit"), colors);
     Aktivoi->setGeometry(8, 20, 140, 22);
     Aktivoi->setToolTip(QStringLiteral("Aktivoi värien käyttö merkinnöissä (Alt+K)"));
     connect(Aktivoi, &QCheckBox::clicked, this, &YearPage::AktivoiClick);
-    Varit = controls::makeButton(colours, QStringLiteral("Vä&rit"),
+    Varit = controls::makeButton(colors, QStringLiteral("Vä&rit"),
                                  {.hint = QStringLiteral("Avaa Värivalikko (Alt+R)"), .place = QRect(8, 46, 100, 24)});
     Varit->setEnabled(false);
     connect(static_cast<QPushButton*>(Varit), &QPushButton::clicked, this, &YearPage::VaritClick);
@@ -271,11 +271,11 @@ void YearPage::AktivoiClick() {
 void YearPage::VaritClick() {
     YearPlanner1->clearSelection();
     showCurrentMark();
-    const auto colour = platform::dialogs().chooseColor(m_presetColor);
-    if (!colour)
+    const auto color = platform::dialogs().chooseColor(m_presetColor);
+    if (!color)
         return;
     controls::PlannerMark& mark = YearPlanner1->marks().at(currentMonth(), currentDay());
-    mark.color = colors::fromQColor(*colour);
+    mark.color = colors::fromQColor(*color);
     mark.useColor = true;
     YearPlanner1->update();
     showCurrentMark();

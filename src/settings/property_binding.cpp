@@ -341,9 +341,9 @@ bool sameValue(const PropertyBinding& b, const QVariant& a, const QVariant& c) {
     }
 }
 
-std::optional<QColor> fontColour(QObject* component, bool* explicitColour) {
-    if (explicitColour)
-        *explicitColour = true;
+std::optional<QColor> fontColor(QObject* component, bool* explicitColor) {
+    if (explicitColor)
+        *explicitColor = true;
     const int index = component->metaObject()->indexOfProperty("FontColor");
     if (index >= 0) {
         const QVariant v = component->property("FontColor");
@@ -352,25 +352,25 @@ std::optional<QColor> fontColour(QObject* component, bool* explicitColour) {
         return colors::toQColor(qint32(v.toLongLong()));
     }
     if (auto* w = qobject_cast<QWidget*>(component)) {
-        if (explicitColour)
-            *explicitColour = w->palette().isBrushSet(QPalette::Active, w->foregroundRole());
+        if (explicitColor)
+            *explicitColor = w->palette().isBrushSet(QPalette::Active, w->foregroundRole());
         return w->palette().color(w->foregroundRole());
     }
     return std::nullopt;
 }
 
-void setFontColour(QObject* component, const QColor& colour) {
+void setFontColor(QObject* component, const QColor& color) {
     const int index = component->metaObject()->indexOfProperty("FontColor");
     if (index >= 0) {
         const QMetaProperty prop = component->metaObject()->property(index);
         if (prop.metaType().id() == QMetaType::QColor)
-            component->setProperty("FontColor", colour);
+            component->setProperty("FontColor", color);
         else
-            component->setProperty("FontColor", colors::fromQColor(colour));
+            component->setProperty("FontColor", colors::fromQColor(color));
         return;
     }
     if (auto* w = qobject_cast<QWidget*>(component))
-        controls::setTextColor(w, colour);
+        controls::setTextColor(w, color);
 }
 
 } // namespace arkivo::settings

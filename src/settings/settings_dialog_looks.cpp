@@ -39,12 +39,12 @@ const Background kBackgrounds[] = {
     {"Vihrea", "Vihreä", "Image11"}, {"OmaTausta", "Oma", "Image2"},
 };
 
-struct Colours {
+struct Colors {
     const char* title;
     const char* preview;
     const char* caption;
 };
-const Colours kColourGroups[] = {
+const Colors kColorGroups[] = {
     {"Arkivo-teksti", "Color1", "Arkivo"},
     {"Päivämäärä + kello", "Color2", "1.1.2002 12:00:00"},
     {"Kalenteri-teksti", "Color3", "Kalenteri"},
@@ -139,12 +139,12 @@ QWidget* TForm3::buildBackgroundsPage() {
     return page;
 }
 
-QWidget* TForm3::buildColoursPage() {
+QWidget* TForm3::buildColorsPage() {
     auto* page = new QWidget;
     QBoxLayout* outer = addPage(page, QStringLiteral("Käyttöpaneelin värit ja fontit"), "VäritjaFontit");
     auto* grid = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
-        const Colours& c = kColourGroups[i];
+        const Colors& c = kColorGroups[i];
         auto* box = new QGroupBox(QString::fromUtf8(c.title));
         auto* h = new QVBoxLayout(box);
         h->setContentsMargins(4, 2, 4, 4);
@@ -155,7 +155,7 @@ QWidget* TForm3::buildColoursPage() {
                                            : controls::ShadowLabel::Style::Recessed);
         preview->setColor(QColor(0xC0, 0xC0, 0xC0));
         h->addWidget(preview);
-        m_colourPreviews << preview;
+        m_colorPreviews << preview;
         auto* row = new QHBoxLayout;
         row->setSpacing(2);
         QPushButton* main =
@@ -182,17 +182,17 @@ QWidget* TForm3::buildColoursPage() {
     outer->addLayout(grid);
     QGroupBox* restore = group(QStringLiteral("Palauta oletusvärit ja -fontit"), outer);
     auto* row = new QHBoxLayout;
-    QPushButton* colours =
+    QPushButton* colors =
         controls::makeButton(restore, QStringLiteral("Palauta värit"), {.hint = QStringLiteral("Palauta oletusvärit")});
     QPushButton* fonts = controls::makeButton(restore, QStringLiteral("Palauta fontit"),
                                               {.hint = QStringLiteral("Palauta oletusfontit")});
-    colours->setObjectName(QStringLiteral("PalautaVarit"));
+    colors->setObjectName(QStringLiteral("PalautaVarit"));
     fonts->setObjectName(QStringLiteral("PalautaFontit"));
-    row->addWidget(colours);
+    row->addWidget(colors);
     row->addWidget(fonts);
     static_cast<QBoxLayout*>(restore->layout())->addLayout(row);
     outer->addStretch(1);
-    connect(colours, &QPushButton::clicked, this, &TForm3::PalautaVaritClick);
+    connect(colors, &QPushButton::clicked, this, &TForm3::PalautaVaritClick);
     connect(fonts, &QPushButton::clicked, this, &TForm3::PalautaFontitClick);
     return page;
 }

@@ -2,7 +2,7 @@
 #include "timecheck/time_form.h"
 
 #include "common/colors.h"
-#include "controls/colour_group_box.h"
+#include "controls/color_group_box.h"
 #include "controls/kam_button.h"
 #include "controls/state_controls.h"
 #include "controls/timer.h"
@@ -107,14 +107,14 @@ void TTimeForm::Timer1Timer() {
 void TTimeForm::StatusBarClick() {
     QRandomGenerator random(platform::clock().tickCount());
     const qint32 face = qint32(random.bounded(99999));
-    setToyColours(colors::toQColor(face), colors::toQColor(face ^ 0xFFFF));
+    setToyColors(colors::toQColor(face), colors::toQColor(face ^ 0xFFFF));
 }
 
 void TTimeForm::StatusBarDblClick() {
-    setToyColours(colors::toQColor(colors::clNavy), colors::toQColor(colors::clWhite));
+    setToyColors(colors::toQColor(colors::clNavy), colors::toQColor(colors::clWhite));
 }
 
-void TTimeForm::setToyColours(const QColor& face, const QColor& font) {
+void TTimeForm::setToyColors(const QColor& face, const QColor& font) {
     ProPanel1->setColor(face);
     Button1->setColor(face);
     KamButton2->setColor(face);

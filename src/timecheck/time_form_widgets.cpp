@@ -6,21 +6,20 @@
 
 namespace arkivo::timecheck {
 
-void ColourStyle::apply(QWidget* widget, const QString& selector) const {
+void ColorStyle::apply(QWidget* widget, const QString& selector) const {
     QString sheet = selector + QStringLiteral(" { color: %1;").arg(text.name());
     if (background.isValid())
         sheet += QStringLiteral(" background-color: %1;").arg(background.name());
     widget->setStyleSheet(sheet + QStringLiteral(" }"));
 }
 
-ColourButton::ColourButton(const QString& name, const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent) {
+ColorButton::ColorButton(const QString& name, const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setObjectName(name);
     setFlat(true);
     setFontColor(m_fontColor);
 }
 
-void ColourButton::setFontColor(const QColor& color) {
+void ColorButton::setFontColor(const QColor& color) {
     m_fontColor = color;
     setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid transparent; }"
                                  " QPushButton:hover { border: 1px outset #c0c0c0; }"
@@ -28,12 +27,12 @@ void ColourButton::setFontColor(const QColor& color) {
                       .arg(color.name()));
 }
 
-ColourRadio::ColourRadio(const QString& name, const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
+ColorRadio::ColorRadio(const QString& name, const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
     setObjectName(name);
     m_style.apply(this, QStringLiteral("QRadioButton"));
 }
 
-void ColourRadio::setFontColor(const QColor& color) {
+void ColorRadio::setFontColor(const QColor& color) {
     m_style.text = color;
     m_style.apply(this, QStringLiteral("QRadioButton"));
 }
