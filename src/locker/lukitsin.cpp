@@ -42,7 +42,12 @@ class TLukitsin::Actions final : public locker::LockerActions {
 public:
     explicit Actions(TLukitsin& w) : m_w(w) {}
     void partsChanged() override { m_w.applyParts(); }
-    void dial() override { m_w.Puh->Dial(); }
+    void dial() override {
+        const TTelefon::DialResult dialled =
+            m_w.Puh->Dial([](const QString& text) { return platform::dialogs().askRetry(text); });
+        if (!dialled.ok)
+            platform::dialogs().message(dialled.error, QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Error);
+    }
     void addLogLine() override { m_w.addLogLine(); }
     void message(const QString& text) override { platform::dialogs().message(text); }
     void startAlarm() override { m_w.Timer1->setEnabled(true); }
