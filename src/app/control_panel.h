@@ -62,6 +62,10 @@ public:
     void setHandleNavy() override;
     QPixmap backgroundPicture() const override;
     QWidget* panelWindow() const override { return const_cast<TForm1*>(this); }
+    bool reminderActive() const override;
+    void setReminderActive(bool on) override;
+    void startReminderTimer(int ms) override;
+    void stopReminderTimer() override;
 
     // A menu item or mark of the panel menu by its name (the layout marks, the items' Visible).
     arkivo::controls::MarkAction* mark(const QString& name) const;
