@@ -330,8 +330,8 @@ void TForm1::applyLayout(int number) {
             m->setCheckable(true);
             m->setChecked(i + 1 == l.number);
         }
-    for (const QString& item : l.hiddenItems)
-        mark(item)->setVisible(false);
+    for (const MenuItem item : l.hiddenItems)
+        setMenuItemVisible(item, false);
 
     auto place = [](controls::Control* c, const app::Slot& slot) {
         c->setLeft(slot.left);
@@ -362,8 +362,8 @@ void TForm1::applyLayout(int number) {
         for (int i = 0; i < 3; ++i)
             m_indicators[i]->setLeft((*l.indicators)[i]);
     // The kept tools' items follow the settings dialog's menu choices.
-    for (const QString& item : l.keptItems)
-        mark(item)->setVisible(!m_menuChoices || m_menuChoices(item));
+    for (const MenuItem item : l.keptItems)
+        setMenuItemVisible(item, !m_menuChoices || m_menuChoices(item));
 }
 
 app::HandleState TForm1::handleState() const {
