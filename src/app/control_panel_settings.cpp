@@ -13,9 +13,9 @@
 
 using namespace arkivo;
 
-void TForm1::setMenuItemVisible(const QString& name, bool visible) {
-    if (controls::MarkAction* item = mark(name))
-        item->setVisible(visible);
+void TForm1::setMenuItemVisible(MenuItem item, bool visible) {
+    if (controls::MarkAction* action = mark(menuItemName(item)))
+        action->setVisible(visible);
 }
 
 void TForm1::setStartEntry(const QString& path) {
@@ -23,7 +23,7 @@ void TForm1::setStartEntry(const QString& path) {
 }
 
 void TForm1::setLockerInUse(bool on) {
-    setMenuItemVisible(QStringLiteral("AVNytnlukitus1"), on);
+    mark(QStringLiteral("AVNytnlukitus1"))->setVisible(on);
     RxTrayIcon2->setActive(on);
 }
 

@@ -26,15 +26,18 @@ int libdeflateLevel(int zlibLevel) {
 }
 
 #ifdef ARKIVO_HAVE_ISAL
-// Level 1 goes to ISA-L's level 1, which packs 16 KiB chunks of text a little
-// smaller than zlib's level 1 does, in about half libdeflate's time. ISA-L
-// stops at its level 3, short of zlib's level 6 in size, so the higher levels
-// stay with libdeflate; level 0 is stored as before.
+// Level 1 goes to ISA-L's level 3, which packs 16 KiB chunks of text smaller
+// than zlib's level 1 does, in well under libdeflate's time. ISA-L's levels 1
+// and 2 would be faster still, but their output for one chunk changes from
+// run to run with where the library lands in memory, and an archive must not
+// depend on that. ISA-L stops at its level 3, short of zlib's level 6 in
+// size, so the higher levels stay with libdeflate; level 0 is stored as before.
 constexpr bool usesIsal(int zlibLevel) {
     return zlibLevel == 1;
 }
+constexpr int kIsalLevel = 3;
 // Holds the tokens of a whole chunk, so that the bytes do not depend on it.
-constexpr size_t kIsalLevelBuffer = ISAL_DEF_LVL1_SMALL;
+constexpr size_t kIsalLevelBuffer = ISAL_DEF_LVL3_SMALL;
 #endif
 
 } // namespace
@@ -108,7 +111,7 @@ void ChunkCodec::isalDeflateChunk(ChunkJob& job) {
         m->isalLevelBuffer.resize(kIsalLevelBuffer);
     isal_zstream& s = m->isal;
     isal_deflate_stateless_init(&s);
-    s.level = 1;
+    s.level = kIsalLevel;
     s.level_buf = m->isalLevelBuffer.data();
     s.level_buf_size = uint32_t(m->isalLevelBuffer.size());
     s.gzip_flag = IGZIP_ZLIB;

@@ -1,6 +1,7 @@
 #include "calendar/marks_file.h"
 
 #include "common/day_number.h"
+#include "common/whole_file.h"
 #include "common/windows_text.h"
 
 #include <QFile>
@@ -111,15 +112,11 @@ QByteArray writeMarks(const controls::PlannerMarks& marks, int year) {
     return out;
 }
 
-MarksLoad loadMarksFile(const QString& path, controls::PlannerMarks& marks, QString* error) {
+FileResult loadMarksFile(const QString& path, controls::PlannerMarks& marks) {
     QFile file(path);
     if (!file.exists())
-        return MarksLoad::Missing;
-    const auto fail = [error](const QString& why) {
-        if (error)
-            *error = why;
-        return MarksLoad::Failed;
-    };
+        return {FileResult::Status::Missing};
+    const auto fail = &FileResult::fail;
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
     const QByteArray data = file.readAll();
@@ -139,11 +136,12 @@ MarksLoad loadMarksFile(const QString& path, controls::PlannerMarks& marks, QStr
         return fail(QStringLiteral("tiedostossa on %1 tavua ylimääräistä 372 merkinnän jälkeen")
                         .arg(data.size() - result.bytesRead));
     marks = read;
-    return MarksLoad::Loaded;
+    return {};
 }
 
-WriteResult saveMarksFile(const QString& path, const controls::PlannerMarks& marks, int year) {
-    return writeWholeFile(path, writeMarks(marks, year));
+FileResult saveMarksFile(const QString& path, const controls::PlannerMarks& marks, int year) {
+    const WriteResult written = writeWholeFile(path, writeMarks(marks, year));
+    return written.ok ? FileResult{} : FileResult::fail(written.reason);
 }
 
 } // namespace arkivo::calendar

@@ -1,6 +1,7 @@
 #include "calendar/muistuttaja.h"
 
 #include "calendar/reminder.h"
+#include "calendar/reminder_windows.h"
 #include "controls/control.h"
 #include "controls/push_button.h"
 #include "controls/state_controls.h"
@@ -14,13 +15,7 @@
 
 using namespace arkivo;
 
-namespace {
-TMuistuttaja* g_popup = nullptr;
-
-} // namespace
-
 TMuistuttaja::TMuistuttaja(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
-    g_popup = this;
     setObjectName(QStringLiteral("Muistuttaja"));
     setWindowTitle(QStringLiteral("Kalenterin hälytys"));
     setFixedSize(544, 68);
@@ -50,9 +45,9 @@ TMuistuttaja::TMuistuttaja(QWidget* parent) : QWidget(parent, Qt::Window | Qt::W
     Panel2->setAutoFillBackground(true);
     Sulje = controls::makeButton(Panel2, QStringLiteral("&Sulje"),
                                  {.name = QStringLiteral("Sulje"), .place = QRect(222, 8, 100, 28)});
-    connect(Sulje, &QPushButton::clicked, this, [] { calendar::SuljeClick(); });
-    connect(Lopeta, &QPushButton::clicked, this, [] { calendar::LopetaClick(); });
-    connect(Jatka, &QPushButton::clicked, this, [] { calendar::JatkaClick(); });
+    connect(Sulje, &QPushButton::clicked, this, [] { calendar::reminder().suljeClicked(); });
+    connect(Lopeta, &QPushButton::clicked, this, [] { calendar::reminder().lopetaClicked(); });
+    connect(Jatka, &QPushButton::clicked, this, [] { calendar::reminder().jatkaClicked(); });
 
     FormStorage1 =
         new settings::FormStorage(this, QStringLiteral("Software\\Arkivo\\WindowState\\Paneeli"),
@@ -64,14 +59,7 @@ TMuistuttaja::TMuistuttaja(QWidget* parent) : QWidget(parent, Qt::Window | Qt::W
     FormStorage2->attach();
 }
 
-TMuistuttaja::~TMuistuttaja() {
-    if (g_popup == this)
-        g_popup = nullptr;
-}
-
-TMuistuttaja* TMuistuttaja::instance() {
-    return g_popup;
-}
+TMuistuttaja::~TMuistuttaja() = default;
 
 void TMuistuttaja::showPopup() {
     bringToFront(this);
