@@ -14,7 +14,9 @@ WriteResult writeWholeFile(const QString& path, const QByteArray& bytes,
         file.cancelWriting();
         return WriteResult{false, reason};
     };
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: each write below reaches the system at once, so a short one
+    // is seen and its reason read from the next.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed();
     // Set on the temporary file, so that the file never shows under its
     // name with wider permissions than asked.
@@ -28,8 +30,11 @@ WriteResult writeWholeFile(const QString& path, const QByteArray& bytes,
             return failed();
         done += written;
     }
-    // commit() flushes, syncs the data to the disk and renames; a full disk
-    // is found here at the latest.
+    // Nothing is left in a buffer: commit() would rename the file into place
+    // even when writing out a buffer failed, leaving it cut.
+    if (!file.flush())
+        return failed();
+    // commit() syncs the data to the disk and renames.
     if (!file.commit())
         return {false, fi::fileError(file.errorString())};
     return {};

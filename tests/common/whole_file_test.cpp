@@ -72,22 +72,25 @@ TEST_F(WholeFile, FailureGivesTheSystemsReasonAndLeavesTheOldFile) {
     EXPECT_EQ(entries(dir), (QStringList{QStringLiteral("kansio"), QStringLiteral("muistio.rtf")}));
 }
 
+// A file-size limit fails the write itself, as a full disk does: the open
+// worked, the bytes did not fit. A small file is written from the buffer at
+// the end, a large one on the way.
 TEST_F(WholeFile, WriteThatRunsOutOfRoomLeavesTheOldFile) {
-    // A file-size limit fails the write itself, as a full disk does: the
-    // open worked, the bytes did not fit.
-    ASSERT_TRUE(writeWholeFile(path, "vanha").ok);
-    rlimit before{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = before;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const WriteResult result = writeWholeFile(path, QByteArray(64 * 1024, 'x'));
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, previousHandler);
+    for (const qsizetype size : {qsizetype(1000), qsizetype(64 * 1024)}) {
+        ASSERT_TRUE(writeWholeFile(path, "vanha").ok);
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 100;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const WriteResult result = writeWholeFile(path, QByteArray(size, 'x'));
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previousHandler);
 
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.reason, QStringLiteral("Tiedosto on liian suuri"));
-    EXPECT_EQ(contents(path), QByteArray("vanha"));
-    EXPECT_EQ(entries(dir), QStringList{QStringLiteral("muistio.rtf")});
+        EXPECT_FALSE(result.ok) << size;
+        EXPECT_EQ(result.reason, QStringLiteral("Tiedosto on liian suuri")) << size;
+        EXPECT_EQ(contents(path), QByteArray("vanha")) << size;
+        EXPECT_EQ(entries(dir), QStringList{QStringLiteral("muistio.rtf")}) << size;
+    }
 }
