@@ -1,5 +1,7 @@
 #include "backup/chunk_workers.h"
 
+#include "backup/archive_io.h"
+
 #include <libdeflate.h>
 #include <zlib.h>
 #ifdef ARKIVO_HAVE_ISAL
@@ -65,10 +67,21 @@ void ChunkCodec::run(ChunkJob& job) {
     job.fitted = false;
     job.failed = false;
     job.outSize = 0;
-    if (job.kind == ChunkJob::Kind::Deflate)
+    job.writeError = 0;
+    switch (job.kind) {
+    case ChunkJob::Kind::Deflate:
         deflateChunk(job);
-    else
+        return;
+    case ChunkJob::Kind::Inflate:
         inflateChunk(job);
+        break;
+    case ChunkJob::Kind::Write:
+        break;
+    }
+    if (job.file && !job.failed) {
+        const bool stored = job.kind == ChunkJob::Kind::Write;
+        job.writeError = job.file->writeAt(stored ? job.in : job.out, stored ? job.inSize : job.outSize, job.offset);
+    }
 }
 
 void ChunkCodec::deflateChunk(ChunkJob& job) {
