@@ -60,7 +60,8 @@ struct ChunkJob {
 
 // One compressor (for the level last asked) and one decompressor, kept for
 // reuse: every chunk is compressed on its own, so the bytes do not depend on
-// which codec or thread made them.
+// which codec or thread made them. run() also writes a restored chunk to
+// its file when the job names one.
 class ChunkCodec {
 public:
     ChunkCodec();
