@@ -1,5 +1,7 @@
 #include "backup/chunk_workers.h"
 
+#include "backup/archive_io.h"
+
 #include <libdeflate.h>
 #include <zlib.h>
 #ifdef ARKIVO_HAVE_ISAL
@@ -7,6 +9,8 @@
 #endif
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <vector>
 
 namespace arkivo::backup {
@@ -40,6 +44,36 @@ constexpr int kIsalLevel = 3;
 constexpr size_t kIsalLevelBuffer = ISAL_DEF_LVL3_SMALL;
 #endif
 
+// Order-0 entropy, in bits a byte, of every `step`th byte of the data.
+double entropyOf(const char* data, int size, int step) {
+    std::array<quint32, 256> counts{};
+    int n = 0;
+    for (int i = 0; i < size; i += step, ++n)
+        ++counts[uchar(data[i])];
+    double bits = 0;
+    for (const quint32 c : counts)
+        if (c != 0)
+            bits -= double(c) * std::log2(double(c) / n);
+    return bits / n;
+}
+
+// Compressed or encrypted bytes: every byte value about as common as any
+// other. Such a chunk would be stored after all (its stream is longer than
+// itself), so it is stored without the trial, which costs as much as
+// compressing text. A sample tells text and most data apart at once; only
+// a chunk that passes it is counted whole, against a bound that random
+// bytes reach (about 7.989 bits for 16 KiB) and data a compressor can
+// shorten by its letter frequencies does not. The decision depends on the
+// chunk alone, like the stream, so the archive is the same on any thread.
+bool looksIncompressible(const char* data, int size) {
+    if (size < kChunkSize)
+        return false; // the end of a file: too few bytes to judge
+    constexpr int kSampleStep = 8;
+    constexpr double kSampleBound = 7.8; // random bytes: about 7.91 for 2048 of them
+    constexpr double kWholeBound = 7.98;
+    return entropyOf(data, size, kSampleStep) >= kSampleBound && entropyOf(data, size, 1) >= kWholeBound;
+}
+
 } // namespace
 
 struct ChunkCodec::State {
@@ -68,13 +102,26 @@ void ChunkCodec::run(ChunkJob& job) {
     job.fitted = false;
     job.failed = false;
     job.outSize = 0;
-    if (job.kind == ChunkJob::Kind::Deflate)
+    job.writeError = 0;
+    switch (job.kind) {
+    case ChunkJob::Kind::Deflate:
         deflateChunk(job);
-    else
+        return;
+    case ChunkJob::Kind::Inflate:
         inflateChunk(job);
+        break;
+    case ChunkJob::Kind::Write:
+        break;
+    }
+    if (job.file && !job.failed) {
+        const bool stored = job.kind == ChunkJob::Kind::Write;
+        job.writeError = job.file->writeAt(stored ? job.in : job.out, stored ? job.inSize : job.outSize, job.offset);
+    }
 }
 
 void ChunkCodec::deflateChunk(ChunkJob& job) {
+    if (job.level != 0 && looksIncompressible(job.in, job.inSize))
+        return; // stored
 #ifdef ARKIVO_HAVE_ISAL
     if (usesIsal(job.level)) {
         isalDeflateChunk(job);
