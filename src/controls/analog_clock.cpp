@@ -74,13 +74,16 @@ void AnalogClock::hideEvent(QHideEvent*) {
 void AnalogClock::tick() {
     const QTime now = platform::clock().now().time();
     if (now.second() != m_shown.second() || now.minute() != m_shown.minute() || now.hour() != m_shown.hour()) {
-        // Only the hands move: their old and new places are painted again,
-        // the rest of the face stays as it is on the screen.
-        if (m_shown.isValid())
-            update(handsRegion(m_shown) | handsRegion(now));
+        // Only the hands that moved are painted again, where they were and
+        // are; the rest of the face stays as it is on the screen. Painted at
+        // once rather than through a posted update: one trip through the
+        // event loop less for every second.
+        const QTime before = m_shown;
+        m_shown = now;
+        if (before.isValid())
+            repaint(movedRegion(before, now));
         else
             update();
-        m_shown = now;
     }
     // The next tick comes just after the next whole second.
     m_timer->start(1000 - now.msec() + 2);
@@ -94,28 +97,43 @@ AnalogClock::Hands AnalogClock::hands(const QTime& t) const {
         const double a = turns * 2 * M_PI;
         return QPointF(centre.x() + std::sin(a) * radius * length, centre.y() - std::cos(a) * radius * length);
     };
-    const double minutes = t.minute() + t.second() / 60.0;
+    // The minute hand steps once a minute, the hour hand with it; only the
+    // seconds hand moves every second.
     return {{
-        {centre, end(((t.hour() % 12) + minutes / 60.0) / 12.0, 0.5), std::max(2.0, radius / 25)},
-        {centre, end(minutes / 60.0, 0.75), std::max(2.0, radius / 40)},
+        {centre, end(((t.hour() % 12) + t.minute() / 60.0) / 12.0, 0.5), std::max(2.0, radius / 25)},
+        {centre, end(t.minute() / 60.0, 0.75), std::max(2.0, radius / 40)},
         {centre, end(t.second() / 60.0, 0.82), 1.0},
     }};
 }
 
+QRegion AnalogClock::handRegion(const Hand& h) {
+    QRegion region;
+    // The round cap and the antialiased edge reach past the line. A slanting
+    // hand's one box would be a large square: short pieces along the hand
+    // each get their own.
+    const double m = h.width / 2 + 2;
+    const QPointF d = h.to - h.from;
+    const int pieces = std::max(1, int(std::hypot(d.x(), d.y()) / 24));
+    for (int i = 0; i < pieces; ++i) {
+        const QPointF a = h.from + d * (double(i) / pieces), b = h.from + d * (double(i + 1) / pieces);
+        region += QRectF(a, b).normalized().adjusted(-m, -m, m, m).toAlignedRect();
+    }
+    return region;
+}
+
 QRegion AnalogClock::handsRegion(const QTime& t) const {
     QRegion region;
-    for (const Hand& h : hands(t)) {
-        // The round cap and the antialiased edge reach past the line. A
-        // slanting hand's one box would be a large square: short pieces
-        // along the hand each get their own.
-        const double m = h.width / 2 + 2;
-        const QPointF d = h.to - h.from;
-        const int pieces = std::max(1, int(std::hypot(d.x(), d.y()) / 24));
-        for (int i = 0; i < pieces; ++i) {
-            const QPointF a = h.from + d * (double(i) / pieces), b = h.from + d * (double(i + 1) / pieces);
-            region += QRectF(a, b).normalized().adjusted(-m, -m, m, m).toAlignedRect();
-        }
-    }
+    for (const Hand& h : hands(t))
+        region += handRegion(h);
+    return region;
+}
+
+QRegion AnalogClock::movedRegion(const QTime& from, const QTime& to) const {
+    const Hands before = hands(from), after = hands(to);
+    QRegion region;
+    for (size_t i = 0; i < before.size(); ++i)
+        if (before[i].to != after[i].to)
+            region += handRegion(before[i]) + handRegion(after[i]);
     return region;
 }
 
