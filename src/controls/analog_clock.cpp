@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/services.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -106,18 +107,26 @@ AnalogClock::Hands AnalogClock::hands(const QTime& t) const {
     }};
 }
 
-QRegion AnalogClock::handRegion(const Hand& h) {
-    QRegion region;
-    // The round cap and the antialiased edge reach past the line. A slanting
-    // hand's one box would be a large square: short pieces along the hand
-    // each get their own.
+// The round cap and the antialiased edge reach past the line. A slanting
+// hand's one box would be a large square: short pieces along the hand each
+// get their own.
+int AnalogClock::pieceCount(const Hand& h) {
+    const QPointF d = h.to - h.from;
+    return std::max(1, int(std::hypot(d.x(), d.y()) / 24));
+}
+
+QRect AnalogClock::pieceBox(const Hand& h, int piece, int pieces) {
     const double m = h.width / 2 + 2;
     const QPointF d = h.to - h.from;
-    const int pieces = std::max(1, int(std::hypot(d.x(), d.y()) / 24));
-    for (int i = 0; i < pieces; ++i) {
-        const QPointF a = h.from + d * (double(i) / pieces), b = h.from + d * (double(i + 1) / pieces);
-        region += QRectF(a, b).normalized().adjusted(-m, -m, m, m).toAlignedRect();
-    }
+    const QPointF a = h.from + d * (double(piece) / pieces), b = h.from + d * (double(piece + 1) / pieces);
+    return QRectF(a, b).normalized().adjusted(-m, -m, m, m).toAlignedRect();
+}
+
+QRegion AnalogClock::handRegion(const Hand& h) {
+    QRegion region;
+    const int pieces = pieceCount(h);
+    for (int i = 0; i < pieces; ++i)
+        region += pieceBox(h, i, pieces);
     return region;
 }
 
@@ -137,7 +146,10 @@ QRegion AnalogClock::movedRegion(const QTime& from, const QTime& to) const {
     return region;
 }
 
-void AnalogClock::paintEvent(QPaintEvent*) {
+void AnalogClock::paintEvent(QPaintEvent* event) {
+    // A second's repaint covers the seconds hand's old and new places: only
+    // the squares and hands that reach into them are drawn.
+    const QRegion& area = event->region();
     QPainter p(this);
     QRect r = rect();
     p.fillRect(r, m_color);
@@ -166,12 +178,32 @@ void AnalogClock::paintEvent(QPaintEvent*) {
         const double a = h * M_PI / 6;
         const double side = std::max(2.0, radius / (h % 3 == 0 ? 18 : 36));
         const QPointF at(centre.x() + std::sin(a) * radius * 0.9, centre.y() - std::cos(a) * radius * 0.9);
-        p.fillRect(QRectF(at.x() - side / 2, at.y() - side / 2, side, side), m_dots);
+        const QRectF square(at.x() - side / 2, at.y() - side / 2, side, side);
+        if (area.intersects(square.toAlignedRect().adjusted(-1, -1, 1, 1)))
+            p.fillRect(square, m_dots);
     }
 
     for (const Hand& h : hands(m_shown.isValid() ? m_shown : platform::clock().now().time())) {
-        p.setPen(QPen(m_hands, h.width, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(h.from, h.to);
+        // All hands start at the centre, and the seconds hand crosses the
+        // others: a hand is drawn only over the pieces that reach into the
+        // area, and two pieces more at either end, so that the ends of the
+        // shortened line fall outside the area.
+        const int pieces = pieceCount(h);
+        int first = pieces, last = -1;
+        for (int i = 0; i < pieces; ++i)
+            if (area.intersects(pieceBox(h, i, pieces))) {
+                first = std::min(first, i);
+                last = i;
+            }
+        if (last < 0)
+            continue;
+        const int from = std::max(0, first - 2), to = std::min(pieces, last + 3);
+        const QPointF d = h.to - h.from;
+        QPen pen(m_hands, h.width, Qt::SolidLine, Qt::RoundCap);
+        // A hairline seconds hand takes the painter's quick line path.
+        pen.setCosmetic(h.width <= 1.0);
+        p.setPen(pen);
+        p.drawLine(h.from + d * (double(from) / pieces), h.from + d * (double(to) / pieces));
     }
 }
 

@@ -79,6 +79,8 @@ private:
     };
     using Hands = std::array<Hand, 3>;
     Hands hands(const QTime& t) const;
+    static int pieceCount(const Hand& h);
+    static QRect pieceBox(const Hand& h, int piece, int pieces);
     static QRegion handRegion(const Hand& h);
     void tick();
 
