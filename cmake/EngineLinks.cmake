@@ -1,6 +1,7 @@
 # Engines hold no widgets, and the linker is what keeps them honest: every library
-# named *_engine or *_core, the sound library and the two commands may reach Qt
-# Core, Network and DBus, never Qt Gui, Widgets or PrintSupport. Configuring fails
+# named *_engine or *_core, the engines' test binaries (*_engine_tests), the sound
+# library and the two commands may reach Qt Core, Network and DBus, never Qt Gui,
+# Widgets or PrintSupport. Configuring fails
 # when one of them links those, however indirectly.
 
 set(ARKIVO_GUI_TARGETS Qt6::Gui Qt6::Widgets Qt6::PrintSupport)
@@ -63,7 +64,7 @@ function(arkivo_check_engine_links)
     _arkivo_targets_below(${PROJECT_SOURCE_DIR} _all)
     set(_checked)
     foreach(_target ${_all})
-        if(_target MATCHES "(_engine|_core)$" OR _target MATCHES "^(arkivo_sound|arkivo-backup|arkivo-tune)$")
+        if(_target MATCHES "(_engine|_core|_engine_tests)$" OR _target MATCHES "^(arkivo_sound|arkivo-backup|arkivo-tune)$")
             list(APPEND _checked ${_target})
         endif()
     endforeach()

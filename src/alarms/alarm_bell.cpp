@@ -13,12 +13,8 @@ namespace arkivo::alarms {
 
 bool ringAlarm(const QString& title, quint32 rgb) {
     // Neither window need have been opened before: the ring makes them.
-    TPiip* piip = TPiip::instance();
-    if (!piip)
-        piip = settings::longLived<TPiip>(settings::LongLived::AlarmPopup);
-    TKello* kello = TKello::instance();
-    if (!kello)
-        kello = settings::longLived<TKello>(settings::LongLived::AlarmClock);
+    auto* piip = settings::longLived<TPiip>(settings::LongLived::AlarmPopup);
+    auto* kello = settings::longLived<TKello>(settings::LongLived::AlarmClock);
     if (!piip || !kello)
         return false;
     piip->showAlarm(title, QColor::fromRgb(rgb));

@@ -18,8 +18,6 @@
 #include <QShortcut>
 
 namespace {
-TKello* g_kello = nullptr;
-
 constexpr int kWidth = 313;
 constexpr int kHeight = 421;
 } // namespace
@@ -27,7 +25,6 @@ constexpr int kHeight = 421;
 using namespace arkivo;
 
 TKello::TKello(QWidget* parent) : QWidget(parent) {
-    g_kello = this;
     setObjectName(QStringLiteral("Kello"));
     setWindowTitle(QStringLiteral("Herätyskello"));
     Timer1 = new controls::Timer(QStringLiteral("Timer1"), 2000, false, this);
@@ -60,14 +57,7 @@ TKello::TKello(QWidget* parent) : QWidget(parent) {
     startUp();
 }
 
-TKello::~TKello() {
-    if (g_kello == this)
-        g_kello = nullptr;
-}
-
-TKello* TKello::instance() {
-    return g_kello;
-}
+TKello::~TKello() = default;
 
 void TKello::build() {
     resize(kWidth, kHeight);

@@ -34,9 +34,6 @@ public:
     explicit TKello(QWidget* parent = nullptr);
     ~TKello() override;
 
-    // The one alarm clock of the run (null before it is created).
-    static TKello* instance();
-
     // The repeating alarm tune: the named tune "Kello" every 2 s.
     arkivo::controls::Timer* Timer1 = nullptr;
     // The clock display's one-second tick.

@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/services.h"
 #include "settings/attach_tool_window.h"
+#include "settings/window_registry.h"
 #include "sound/nuotit.h"
 
 #include <QCloseEvent>
@@ -48,7 +49,7 @@ void TKello::Timer3Timer() {
 
 void TKello::Timer1Timer() {
     if (m_ajastin->isVisible())
-        if (TPiip* piip = TPiip::instance())
+        if (auto* piip = settings::madeLongLived<TPiip>(settings::LongLived::AlarmPopup))
             piip->showAlarm(QStringLiteral("AJASTIN"));
     sound::PlayNotationReported(sound::NamedTune(QStringLiteral("Kello")));
 }

@@ -4,13 +4,10 @@
 #include "controls/blinking_led.h"
 #include "controls/kam_button.h"
 #include "settings/attach_tool_window.h"
+#include "settings/window_registry.h"
 
 #include <QLabel>
 #include <QPainter>
-
-namespace {
-TPiip* g_piip = nullptr;
-}
 
 TPiip::TPiip(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool) {
     setObjectName(QStringLiteral("Piip"));
@@ -50,17 +47,15 @@ TPiip::TPiip(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Wi
     connect(SammutaButton, &arkivo::controls::KamButton::hovered, this, &TPiip::SammutaButtonMouseEnter);
 
     arkivo::attachToolWindow(this, {.centre = false});
-    g_piip = this;
 }
 
-TPiip::~TPiip() {
-    if (g_piip == this)
-        g_piip = nullptr;
-}
+TPiip::~TPiip() = default;
 
-TPiip* TPiip::instance() {
-    return g_piip;
+namespace {
+TKello* madeAlarmClock() {
+    return arkivo::settings::madeLongLived<TKello>(arkivo::settings::LongLived::AlarmClock);
 }
+} // namespace
 
 void TPiip::showAlarm(const QString& title, const QColor& color) {
     ProLabel1->setText(title);
@@ -75,12 +70,12 @@ void TPiip::showAlarm(const QString& title, const QColor& color) {
 
 void TPiip::SammutaButtonClick() {
     close();
-    if (TKello* kello = TKello::instance())
+    if (TKello* kello = madeAlarmClock())
         kello->silence();
 }
 
 void TPiip::SammutaButtonMouseEnter() {
-    if (TKello* kello = TKello::instance())
+    if (TKello* kello = madeAlarmClock())
         kello->stopRinging();
 }
 

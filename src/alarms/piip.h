@@ -20,8 +20,6 @@ public:
     explicit TPiip(QWidget* parent = nullptr);
     ~TPiip() override;
 
-    static TPiip* instance();
-
     // Shows the box with this title; a valid colour also colours the title.
     void showAlarm(const QString& title, const QColor& color = QColor());
 

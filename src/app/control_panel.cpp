@@ -4,6 +4,7 @@
 #include "app/about_window.h"
 #include "app/panel_layout.h"
 #include "calendar/reminder.h"
+#include "calendar/reminder_windows.h"
 #include "common/finnish_format.h"
 #include "common/week_text.h"
 #include "controls/bevel_frame.h"
@@ -141,6 +142,24 @@ void TForm1::setAlarmIndicator(AlarmIndicator indicator, bool visible) {
     const int i = int(indicator) - int(AlarmIndicator::Note1);
     if (i >= 0 && i < m_indicators.size())
         m_indicators[i]->setVisible(visible);
+}
+
+bool TForm1::reminderActive() const {
+    return CheckMuistuttaja->isChecked();
+}
+
+void TForm1::setReminderActive(bool on) {
+    CheckMuistuttaja->setChecked(on);
+}
+
+void TForm1::startReminderTimer(int ms) {
+    if (ms > 0)
+        Timer6->setIntervalKeepingState(ms);
+    Timer6->setEnabled(true);
+}
+
+void TForm1::stopReminderTimer() {
+    Timer6->setEnabled(false);
 }
 
 void TForm1::setHandleGrey() {
@@ -311,8 +330,8 @@ void TForm1::applyLayout(int number) {
             m->setCheckable(true);
             m->setChecked(i + 1 == l.number);
         }
-    for (const QString& item : l.hiddenItems)
-        mark(item)->setVisible(false);
+    for (const MenuItem item : l.hiddenItems)
+        setMenuItemVisible(item, false);
 
     auto place = [](controls::Control* c, const app::Slot& slot) {
         c->setLeft(slot.left);
@@ -343,8 +362,8 @@ void TForm1::applyLayout(int number) {
         for (int i = 0; i < 3; ++i)
             m_indicators[i]->setLeft((*l.indicators)[i]);
     // The kept tools' items follow the settings dialog's menu choices.
-    for (const QString& item : l.keptItems)
-        mark(item)->setVisible(!m_menuChoices || m_menuChoices(item));
+    for (const MenuItem item : l.keptItems)
+        setMenuItemVisible(item, !m_menuChoices || m_menuChoices(item));
 }
 
 app::HandleState TForm1::handleState() const {
@@ -404,7 +423,7 @@ void TForm1::Timer5Timer() {
 }
 
 void TForm1::Timer6Timer() {
-    calendar::reminderTick();
+    calendar::reminder().tick();
 }
 
 void TForm1::Timer7Timer() {
@@ -433,7 +452,7 @@ void TForm1::FormShow() {
     ProLabelKalenteri->setCaption(weekText());
     Timer2->setEnabled(true);
     setFixedSize(app::layout(currentLayout()).width, height());
-    calendar::resumeReminder();
+    calendar::reminder().resume();
     if (markChecked(PanelMark::LockAtStart) && markChecked(PanelMark::LockPending))
         if (auto* locker = qobject_cast<TLukitsin*>(m_tools.locker.get()))
             locker->lockAndShow();

@@ -62,6 +62,10 @@ public:
     void setHandleNavy() override;
     QPixmap backgroundPicture() const override;
     QWidget* panelWindow() const override { return const_cast<TForm1*>(this); }
+    bool reminderActive() const override;
+    void setReminderActive(bool on) override;
+    void startReminderTimer(int ms) override;
+    void stopReminderTimer() override;
 
     // A menu item or mark of the panel menu by its name (the layout marks, the items' Visible).
     arkivo::controls::MarkAction* mark(const QString& name) const;
@@ -101,8 +105,10 @@ public:
     void restartHelpAnimation() override;
 
     // PanelSettings (control_panel_settings.cpp)
-    void setMenuItemVisible(const QString& name, bool visible) override;
-    void setMenuChoices(std::function<bool(const QString& item)> chosen) override { m_menuChoices = std::move(chosen); }
+    void setMenuItemVisible(arkivo::MenuItem item, bool visible) override;
+    void setMenuChoices(std::function<bool(arkivo::MenuItem item)> chosen) override {
+        m_menuChoices = std::move(chosen);
+    }
     void setStartEntry(const QString& path) override;
     void setLockerInUse(bool on) override;
     void applyChimeMarks() override;
@@ -228,7 +234,7 @@ private:
     QHash<QString, arkivo::controls::MarkAction*> m_marks;
 
     arkivo::settings::FormStorage* m_storage = nullptr;
-    std::function<bool(const QString& item)> m_menuChoices;
+    std::function<bool(arkivo::MenuItem item)> m_menuChoices;
 
     // Drag by the mouse handle.
     bool m_dragging = false;

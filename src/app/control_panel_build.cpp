@@ -3,7 +3,6 @@
 #include "app/control_panel.h"
 
 #include "app/panel_pictures.h"
-#include "calendar/reminder.h"
 #include "controls/bevel_frame.h"
 #include "controls/bevel_panel.h"
 #include "controls/clock_label.h"
@@ -205,8 +204,8 @@ void TForm1::buildTimers() {
     connect(Timer4, &QTimer::timeout, this, &TForm1::Timer4Timer);
     connect(Timer5, &QTimer::timeout, this, &TForm1::Timer5Timer);
     connect(Timer6, &QTimer::timeout, this, &TForm1::Timer6Timer);
-    // The calendar's reminder runs on this timer and flag, so it outlives a restart.
-    calendar::setReminderControls(Timer6, CheckMuistuttaja);
+    // The calendar's reminder runs on this timer and CheckMuistuttaja (through
+    // the panel link), so it outlives a restart.
     connect(Timer7, &QTimer::timeout, this, &TForm1::Timer7Timer);
 }
 

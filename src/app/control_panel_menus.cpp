@@ -222,8 +222,8 @@ void TForm1::buildMenus() {
     };
     for (const Item& item : panelTail)
         add(RxPopupMenu2, item);
-    mark(QStringLiteral("N16"))->setVisible(false);
-    mark(QStringLiteral("N19"))->setVisible(false);
+    setMenuItemVisible(arkivo::MenuItem::PanelLine5, false);
+    setMenuItemVisible(arkivo::MenuItem::PanelLine6, false);
 
     const Item locker[] = {
         {"N3", "-", 0, {}},

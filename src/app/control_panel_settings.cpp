@@ -21,9 +21,9 @@ const char* const kBackgroundImages[] = {"Image7", "Image1",  "Image6",  "Image9
 
 } // namespace
 
-void TForm1::setMenuItemVisible(const QString& name, bool visible) {
-    if (controls::MarkAction* item = mark(name))
-        item->setVisible(visible);
+void TForm1::setMenuItemVisible(MenuItem item, bool visible) {
+    if (controls::MarkAction* action = mark(menuItemName(item)))
+        action->setVisible(visible);
 }
 
 void TForm1::setStartEntry(const QString& path) {
@@ -31,7 +31,7 @@ void TForm1::setStartEntry(const QString& path) {
 }
 
 void TForm1::setLockerInUse(bool on) {
-    setMenuItemVisible(QStringLiteral("AVNytnlukitus1"), on);
+    mark(QStringLiteral("AVNytnlukitus1"))->setVisible(on);
     RxTrayIcon2->setActive(on);
 }
 

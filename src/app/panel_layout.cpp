@@ -11,18 +11,18 @@ constexpr Slot at(int left) {
     return {left, true};
 }
 
-const QString kNote2 = QStringLiteral("Muistilappu21");
-const QString kNote1 = QStringLiteral("Muistilappu11");
-const QString kAlarm = QStringLiteral("Hertyskello1");
-const QString kCalendar = QStringLiteral("ArkivoKalenteri1");
-const QString kTape = QStringLiteral("ArkivoNauhalaskuri1");
-const QString kEuro = QStringLiteral("Eurolaskuri1");
-const QString kFuel = QStringLiteral("Polttoainelaskuri1");
+constexpr MenuItem kNote2 = MenuItem::ProgramNote2;
+constexpr MenuItem kNote1 = MenuItem::ProgramNote1;
+constexpr MenuItem kAlarm = MenuItem::ProgramAlarmClock;
+constexpr MenuItem kCalendar = MenuItem::ProgramCalendar;
+constexpr MenuItem kTape = MenuItem::ProgramTape;
+constexpr MenuItem kEuro = MenuItem::ProgramEuro;
+constexpr MenuItem kFuel = MenuItem::ProgramFuel;
 
 std::array<Layout, 10> makeLayouts() {
     const std::array<int, 3> standard{129, 154, 178};
-    const QStringList all{kTape, kFuel, kEuro, kCalendar, kNote2, kNote1, kAlarm};
-    const QStringList calcs{kTape, kFuel, kEuro};
+    const QList<MenuItem> all{kTape, kFuel, kEuro, kCalendar, kNote2, kNote1, kAlarm};
+    const QList<MenuItem> calcs{kTape, kFuel, kEuro};
     return {{
         // One row a layout: number, mark, the settings dialog's caption, bar width; the left
         // edges of note 1, note 2, alarm clock, clock, CD, calendar and calculators; handle,

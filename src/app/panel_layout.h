@@ -1,7 +1,9 @@
 #pragma once
 
+#include "settings/menu_items.h"
+
+#include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -27,8 +29,8 @@ struct Layout {
     int handle = 520;
     int minimise = 551;
     int close = 570;
-    QStringList hiddenItems;                      // program-menu items this layout hides
-    QStringList keptItems;                        // items that follow the settings dialog's menu choices again
+    QList<MenuItem> hiddenItems;                  // program-menu items this layout hides
+    QList<MenuItem> keptItems;                    // items that follow the settings dialog's menu choices again
     std::optional<std::array<int, 3>> indicators; // Image3..5 lefts; empty leaves them
 };
 

@@ -11,7 +11,7 @@
 #include "calculators/polttoaine.h"
 #include "calendar/kalenteri.h"
 #include "calendar/muistuttaja.h"
-#include "calendar/reminder.h"
+#include "calendar/reminder_windows.h"
 #include "locker/lukitsin.h"
 #include "platform/registry_store.h"
 #include "platform/services.h"

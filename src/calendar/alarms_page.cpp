@@ -4,6 +4,7 @@
 #include "calendar/dated_alarms.h"
 #include "calendar/kalenteri.h"
 #include "calendar/reminder.h"
+#include "calendar/reminder_windows.h"
 #include "controls/collapse_panel.h"
 #include "controls/date_drop_down_edit.h"
 #include "controls/state_controls.h"
@@ -50,7 +51,7 @@ AlarmsPage::AlarmsPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("T
     } else {
         m_store = std::make_unique<AlarmRegistryStore>();
         m_alarms = new DatedAlarms(*m_store, &today, this);
-        connect(m_alarms, &DatedAlarms::firing, this, [](int) { alarmFiring(); });
+        connect(m_alarms, &DatedAlarms::firing, this, [](int) { reminder().alarmFiring(); });
     }
     build();
     buildReminderSettings();
@@ -208,7 +209,7 @@ int AlarmsPage::reminderInterval() const {
 }
 
 void AlarmsPage::RadioEiMuistutustaClick() {
-    stopReminderTimer();
+    reminder().noReminderChosen();
 }
 
 void AlarmsPage::windowActivated() {

@@ -1,5 +1,7 @@
 #include "calendar/calendar_page.h"
 
+#include "calendar/day_document.h"
+
 #include "platform/dialogs.h"
 #include "platform/services.h"
 
@@ -12,20 +14,20 @@ CalendarPage::CalendarPage(const QString& name, TKalenteriAlarm* window) : QWidg
     setObjectName(name);
 }
 
-void CalendarPage::warnDayNotSaved(const QString& path, const QString& error) {
-    platform::dialogs().notice(
-        QStringLiteral("Päivän tekstiä ei voitu tallentaa tiedostoon %1 (%2). Teksti on yhä lomakkeella, ja "
-                       "tallennusta yritetään uudelleen, kun tekstiä muutetaan tai päivä vaihtuu.")
-            .arg(QDir::toNativeSeparators(path), error),
-        QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Warning);
-}
-
-void CalendarPage::warnDayUnreadable(const QString& path) {
-    platform::dialogs().notice(
-        QStringLiteral("Päivän tiedostoa %1 ei voitu lukea, joten sen päälle ei kirjoiteta. Teksti on yhä "
-                       "lomakkeella; kopioi se talteen ja avaa päivä uudelleen, kun tiedoston voi lukea.")
-            .arg(QDir::toNativeSeparators(path)),
-        QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Warning);
+void CalendarPage::saveDay(DayDocument& document, const QStringList& lines) {
+    const FileResult saved = document.linesChanged(lines);
+    if (!saved.tell())
+        return;
+    const QString path = QDir::toNativeSeparators(document.path(document.dayKey()));
+    const QString text =
+        saved.status == FileResult::Status::Unreadable
+            ? QStringLiteral("Päivän tiedostoa %1 ei voitu lukea, joten sen päälle ei kirjoiteta. Teksti on yhä "
+                             "lomakkeella; kopioi se talteen ja avaa päivä uudelleen, kun tiedoston voi lukea.")
+                  .arg(path)
+            : QStringLiteral("Päivän tekstiä ei voitu tallentaa tiedostoon %1 (%2). Teksti on yhä lomakkeella, ja "
+                             "tallennusta yritetään uudelleen, kun tekstiä muutetaan tai päivä vaihtuu.")
+                  .arg(path, saved.reason);
+    platform::dialogs().notice(text, QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Warning);
 }
 
 void CalendarPage::noteForeignDayFile(const QString& path) {

@@ -8,6 +8,8 @@ class TKalenteriAlarm;
 
 namespace arkivo::calendar {
 
+class DayDocument;
+
 // One page of the calendar window. The window owns the tabs, the keys and the
 // selected date; a page's own controls live in its own class and file (one
 // per page: diary_page, week_page, month_page, year_page, alarms_page,
@@ -46,13 +48,13 @@ public:
     // The control panel's current background picture, for a page's top strip.
     virtual void showBackground(const QPixmap& picture) { Q_UNUSED(picture) }
 
-    // Tells that a day's text could not be written to its day file. The
-    // diary and the week view both say it, once per day file until a save
-    // of it works again; the text stays in the editor. The notice leaves the
-    // keyboard to the editor, so nothing typed after it is lost.
-    static void warnDayNotSaved(const QString& path, const QString& error);
-    // Tells that a day whose file could not be read is not saved: the file is not written over.
-    static void warnDayUnreadable(const QString& path);
+    // Saves the document's open day with the editor's lines and tells a
+    // failure: that the day's text could not be written to its day file, or
+    // that a day whose file could not be read is not saved (the file is not
+    // written over). The diary and the week view both say it, once per day
+    // file until a save of it works again; the text stays in the editor. The
+    // notice leaves the keyboard to the editor, so nothing typed after it is lost.
+    static void saveDay(calendar::DayDocument& document, const QStringList& lines);
     // Tells that a day file was not written by the calendar and stays as it is until edited.
     static void noteForeignDayFile(const QString& path);
 

@@ -22,15 +22,14 @@ std::optional<QByteArray> readFileBytes(const QString& path) {
     return bytes;
 }
 
-// Writes the file whole or not at all; on failure `error` says why.
-bool writeFileBytes(const QString& path, const QByteArray& bytes, QString* error) {
+// Writes the file whole or not at all.
+FileResult writeFileBytes(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
+        return {};
+    const QString reason = file.errorString();
     file.cancelWriting();
-    return false;
+    return FileResult::fail(reason);
 }
 
 } // namespace
@@ -56,8 +55,8 @@ std::optional<QStringList> DayDocument::readLines(const QString& path) {
     return DayText::decode(*bytes).lines;
 }
 
-bool DayDocument::writeLines(const QString& path, const QStringList& lines, QString* error) {
-    return writeFileBytes(path, encodeTextLines(lines), error);
+FileResult DayDocument::writeLines(const QString& path, const QStringList& lines) {
+    return writeFileBytes(path, encodeTextLines(lines));
 }
 
 QStringList DayDocument::open(const QString& dayKey) {
@@ -81,36 +80,31 @@ QStringList DayDocument::open(const QString& dayKey) {
     return m_text.lines;
 }
 
-bool DayDocument::linesChanged(const QStringList& lines) {
+FileResult DayDocument::linesChanged(const QStringList& lines) {
     if (m_dayKey.isEmpty() || lines.isEmpty())
-        return false;
+        return {FileResult::Status::Untouched};
     const QString file = path(m_dayKey);
     if (!m_unsaved && lines == m_text.lines)
-        return true; // the file holds them already
+        return {}; // the file holds them already
+    FileResult result;
     if (m_unreadable) {
         // A file nobody could read is never written over: its text was not seen.
-        m_unsaved = true;
-        if (!m_reported.contains(file)) {
-            m_reported.insert(file);
-            emit unreadableEdited(file);
+        result.status = FileResult::Status::Unreadable;
+    } else {
+        QByteArray bytes;
+        const DayText written = m_text.encode(lines, &bytes);
+        result = writeFileBytes(file, bytes);
+        if (result.done()) {
+            m_text = written;
+            m_unsaved = false;
+            m_reported.remove(file);
+            return result;
         }
-        return false;
-    }
-    QByteArray bytes;
-    const DayText written = m_text.encode(lines, &bytes);
-    QString error;
-    if (writeFileBytes(file, bytes, &error)) {
-        m_text = written;
-        m_unsaved = false;
-        m_reported.remove(file);
-        return true;
     }
     m_unsaved = true;
-    if (!m_reported.contains(file)) {
-        m_reported.insert(file);
-        emit saveFailed(file, error);
-    }
-    return false;
+    result.repeated = m_reported.contains(file);
+    m_reported.insert(file);
+    return result;
 }
 
 } // namespace arkivo::calendar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/file_result.h"
 #include "calendar/text_lines.h"
 
 #include <QDate>
@@ -21,9 +22,10 @@ namespace arkivo::calendar {
 //     so a crash never leaves half a day; the lines the user did not touch
 //     keep the bytes they were read from (see DayText);
 //   - a text with no lines writes nothing: emptying a page keeps its file.
-// It does not know about editors or dialogs: a save that fails is reported
-// through saveFailed(), once per day file until a save of it works again, and
-// a file the calendar did not write through foreignFile(), once per run.
+// It does not know about editors or dialogs: each change returns how its save
+// went (a failure of a day file is `repeated` after the first until a save of
+// it works again), and a file the calendar did not write is noted through
+// foreignFile(), once per run.
 class DayDocument : public QObject {
     Q_OBJECT
 public:
@@ -43,22 +45,21 @@ public:
     bool openedForeign() const { return m_text.foreign; }
 
     // The editor's text changed: the lines are saved by the rules above.
-    // True when the file now holds them.
-    bool linesChanged(const QStringList& lines);
+    // Done when the file now holds them; Untouched for no lines (or no day
+    // open); Unreadable for a day whose file could not be read; Failed with
+    // the system's reason when the write failed.
+    FileResult linesChanged(const QStringList& lines);
     // The last save of the open day failed and no later one has worked.
     bool unsaved() const { return m_unsaved; }
 
     // Reads any text file of the calendar (day files, templates): nothing when
     // it is missing or cannot be read.
     static std::optional<QStringList> readLines(const QString& path);
-    // Writes a text file of the calendar atomically; an error text on failure.
-    static bool writeLines(const QString& path, const QStringList& lines, QString* error);
+    // Writes a text file of the calendar atomically.
+    static FileResult writeLines(const QString& path, const QStringList& lines);
 
 signals:
-    void saveFailed(const QString& path, const QString& error);
     void foreignFile(const QString& path);
-    // The text of a day whose file could not be read was changed: it is not written.
-    void unreadableEdited(const QString& path);
 
 private:
     QString m_folder;

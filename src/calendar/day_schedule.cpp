@@ -82,8 +82,9 @@ void installTemplates(const QString& programFolder, const QString& sourceFolder)
         if (QFileInfo::exists(target))
             continue;
         const std::optional<QStringList> lines = DayDocument::readLines(QDir(sourceFolder).filePath(name));
+        // A template that cannot be written is left out, as one missing from the source.
         if (lines)
-            DayDocument::writeLines(target, *lines, nullptr);
+            (void)DayDocument::writeLines(target, *lines);
     }
 }
 

@@ -38,9 +38,7 @@ void DiaryPage::connectControls() {
             calendar()->setSelectedDate(date);
     });
     connect(HighlightedMemo1, &QPlainTextEdit::textChanged, this, &DiaryPage::editorChanged);
-    connect(m_document, &DayDocument::saveFailed, this, &CalendarPage::warnDayNotSaved);
     connect(m_document, &DayDocument::foreignFile, this, &CalendarPage::noteForeignDayFile);
-    connect(m_document, &DayDocument::unreadableEdited, this, &CalendarPage::warnDayUnreadable);
 
     connect(LEDButton1, &QAbstractButton::clicked, this, &DiaryPage::TyhjennaClick);
     connect(LEDButton2, &QAbstractButton::clicked, this, &DiaryPage::AikatauluClick);
@@ -116,7 +114,7 @@ void DiaryPage::refresh() {
 void DiaryPage::loadDay() {
     // A day whose last save failed is tried once more before the editor takes another day.
     if (m_document->unsaved())
-        m_document->linesChanged(HighlightedMemo1->lines());
+        saveDay(*m_document, HighlightedMemo1->lines());
     // Loading only shows the file: looking at a day writes nothing.
     const QStringList lines = m_document->open(calendar()->dayKey());
     m_loading = true;
@@ -128,7 +126,7 @@ void DiaryPage::loadDay() {
 
 void DiaryPage::editorChanged() {
     if (!m_loading && m_document->dayKey() == calendar()->dayKey())
-        m_document->linesChanged(HighlightedMemo1->lines());
+        saveDay(*m_document, HighlightedMemo1->lines());
 }
 
 void DiaryPage::moveDays(int days) {

@@ -27,7 +27,6 @@ using namespace arkivo;
 using calendar::CalendarPage;
 
 namespace {
-TKalenteriAlarm* g_calendar = nullptr;
 
 struct PageInfo {
     const char* caption;
@@ -46,7 +45,6 @@ constexpr PageInfo kPageInfo[TKalenteriAlarm::kPageCount] = {
 } // namespace
 
 TKalenteriAlarm::TKalenteriAlarm(QWidget* parent) : QWidget(parent, Qt::Window) {
-    g_calendar = this;
     setObjectName(QStringLiteral("KalenteriAlarm"));
     resize(685, 512);
     setWindowTitle(QStringLiteral("Kalenteri"));
@@ -64,17 +62,10 @@ TKalenteriAlarm::TKalenteriAlarm(QWidget* parent) : QWidget(parent, Qt::Window) 
     m_alarms->loadSlots();
 }
 
-TKalenteriAlarm::~TKalenteriAlarm() {
-    if (g_calendar == this)
-        g_calendar = nullptr;
-}
+TKalenteriAlarm::~TKalenteriAlarm() = default;
 
 void TKalenteriAlarm::setBackupOpener(std::function<void(QWidget* parent)> open) {
     static_cast<calendar::YearPage*>(page(Page::Year))->openBackup = std::move(open);
-}
-
-TKalenteriAlarm* TKalenteriAlarm::instance() {
-    return g_calendar;
 }
 
 void TKalenteriAlarm::build() {

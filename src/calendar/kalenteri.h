@@ -40,9 +40,6 @@ public:
     explicit TKalenteriAlarm(QWidget* parent = nullptr);
     ~TKalenteriAlarm() override;
 
-    // The one calendar of the run (null before it is created).
-    static TKalenteriAlarm* instance();
-
     // "Kalenteri - Tänään on keskiviikko, 22. toukokuuta 2002  -  Viikko 21"
     static QString titleFor(const class QDateTime& now);
     // The short tab caption of a page ("Päivyri  F2" ...) and its help keyword.

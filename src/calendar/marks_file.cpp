@@ -112,15 +112,11 @@ QByteArray writeMarks(const controls::PlannerMarks& marks, int year) {
     return out;
 }
 
-MarksLoad loadMarksFile(const QString& path, controls::PlannerMarks& marks, QString* error) {
+FileResult loadMarksFile(const QString& path, controls::PlannerMarks& marks) {
     QFile file(path);
     if (!file.exists())
-        return MarksLoad::Missing;
-    const auto fail = [error](const QString& why) {
-        if (error)
-            *error = why;
-        return MarksLoad::Failed;
-    };
+        return {FileResult::Status::Missing};
+    const auto fail = &FileResult::fail;
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
     const QByteArray data = file.readAll();
@@ -140,17 +136,17 @@ MarksLoad loadMarksFile(const QString& path, controls::PlannerMarks& marks, QStr
         return fail(QStringLiteral("tiedostossa on %1 tavua ylimääräistä 372 merkinnän jälkeen")
                         .arg(data.size() - result.bytesRead));
     marks = read;
-    return MarksLoad::Loaded;
+    return {};
 }
 
-bool saveMarksFile(const QString& path, const controls::PlannerMarks& marks, int year) {
+FileResult saveMarksFile(const QString& path, const controls::PlannerMarks& marks, int year) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray data = writeMarks(marks, year);
-    if (file.write(data) != data.size())
-        return false;
-    return file.commit();
+    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
+        return {};
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return FileResult::fail(reason);
 }
 
 } // namespace arkivo::calendar

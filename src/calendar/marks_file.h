@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/file_result.h"
 #include "controls/planner_marks.h"
 
 #include <QByteArray>
@@ -41,13 +42,12 @@ MarksReadResult readMarks(const QByteArray& data, controls::PlannerMarks& marks)
 // The 372 records, with the cell dates of `year` (0 for days the month lacks).
 QByteArray writeMarks(const controls::PlannerMarks& marks, int year);
 
-// The file forms. Loading a missing file changes nothing and is not an error.
+// The file forms. Loading a missing file changes nothing and gives Missing.
 // A file that cannot be read, or is not exactly 372 whole records (cut short,
 // damaged, or with bytes after the last record) gives Failed, takes nothing
-// into `marks` and puts a Finnish reason into `error` ("tiedosto katkeaa
-// 10. merkinnän jälkeen"). Saving replaces the file only when written whole.
-enum class MarksLoad { Loaded, Missing, Failed };
-[[nodiscard]] MarksLoad loadMarksFile(const QString& path, controls::PlannerMarks& marks, QString* error = nullptr);
-bool saveMarksFile(const QString& path, const controls::PlannerMarks& marks, int year);
+// into `marks` and gives a Finnish reason ("tiedosto katkeaa 10. merkinnän
+// jälkeen"). Saving replaces the file only when written whole.
+FileResult loadMarksFile(const QString& path, controls::PlannerMarks& marks);
+FileResult saveMarksFile(const QString& path, const controls::PlannerMarks& marks, int year);
 
 } // namespace arkivo::calendar

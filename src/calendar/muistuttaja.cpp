@@ -1,6 +1,7 @@
 #include "calendar/muistuttaja.h"
 
 #include "calendar/reminder.h"
+#include "calendar/reminder_windows.h"
 #include "controls/control.h"
 #include "controls/state_controls.h"
 #include "settings/attach_tool_window.h"
@@ -13,8 +14,6 @@
 using namespace arkivo;
 
 namespace {
-TMuistuttaja* g_popup = nullptr;
-
 QPushButton* button(const QString& name, const QString& caption, const QRect& place, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -24,7 +23,6 @@ QPushButton* button(const QString& name, const QString& caption, const QRect& pl
 } // namespace
 
 TMuistuttaja::TMuistuttaja(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
-    g_popup = this;
     setObjectName(QStringLiteral("Muistuttaja"));
     setWindowTitle(QStringLiteral("Kalenterin hälytys"));
     setFixedSize(544, 68);
@@ -58,9 +56,9 @@ TMuistuttaja::TMuistuttaja(QWidget* parent) : QWidget(parent, Qt::Window | Qt::W
     Panel2->setGeometry(0, 24, 544, 44);
     Panel2->setAutoFillBackground(true);
     Sulje = button(QStringLiteral("Sulje"), QStringLiteral("&Sulje"), {222, 8, 100, 28}, Panel2);
-    connect(Sulje, &QPushButton::clicked, this, [] { calendar::SuljeClick(); });
-    connect(Lopeta, &QPushButton::clicked, this, [] { calendar::LopetaClick(); });
-    connect(Jatka, &QPushButton::clicked, this, [] { calendar::JatkaClick(); });
+    connect(Sulje, &QPushButton::clicked, this, [] { calendar::reminder().suljeClicked(); });
+    connect(Lopeta, &QPushButton::clicked, this, [] { calendar::reminder().lopetaClicked(); });
+    connect(Jatka, &QPushButton::clicked, this, [] { calendar::reminder().jatkaClicked(); });
 
     FormStorage1 =
         new settings::FormStorage(this, QStringLiteral("Software\\Arkivo\\WindowState\\Paneeli"),
@@ -72,14 +70,7 @@ TMuistuttaja::TMuistuttaja(QWidget* parent) : QWidget(parent, Qt::Window | Qt::W
     FormStorage2->attach();
 }
 
-TMuistuttaja::~TMuistuttaja() {
-    if (g_popup == this)
-        g_popup = nullptr;
-}
-
-TMuistuttaja* TMuistuttaja::instance() {
-    return g_popup;
-}
+TMuistuttaja::~TMuistuttaja() = default;
 
 void TMuistuttaja::showPopup() {
     bringToFront(this);

@@ -26,9 +26,6 @@ public:
     explicit TMuistuttaja(QWidget* parent = nullptr);
     ~TMuistuttaja() override;
 
-    // The one pop-up of the run (null before it is created).
-    static TMuistuttaja* instance();
-
     // Shows it in the layout it last had.
     void showPopup();
     // true: the reminder layout (the two buttons); false: the acknowledgement ("&Sulje").

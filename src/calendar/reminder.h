@@ -1,53 +1,73 @@
 #pragma once
 
-class QAbstractButton;
-class QObject;
+#include <QDate>
+#include <QString>
 
-namespace arkivo::controls {
-class Timer;
-}
+#include <functional>
 
-// The calendar's alarm and its repeating reminder. The reminder timer and the
-// reminder-active flag belong to the control panel (`Timer6` and
-// `CheckMuistuttaja`, kept with the panel's stored values, so a reminder
-// survives a restart); the panel hands them over at start and calls
-// reminderTick() and resumeReminder(). The pop-up TMuistuttaja carries the
-// flag's twin and the three buttons.
+// The calendar's alarm and its repeating reminder, without widgets: what a
+// dated alarm that fires, a tick of the reminder timer, the panel coming up
+// and the pop-up's three buttons each set off, and in which order. The
+// reminder timer and the reminder-active flag belong to the control panel
+// (`Timer6` and `CheckMuistuttaja`, kept with the panel's stored values, so a
+// reminder survives a restart); the pop-up TMuistuttaja carries the flag's
+// twin and the three buttons. The windows carry the effects out through
+// ReminderActions.
+//
+// It keeps no state of its own: the flag, the timer and the pop-up's layout
+// are where the user sees them.
 
 namespace arkivo::calendar {
 
-class DatedAlarms;
+class ReminderActions {
+public:
+    virtual ~ReminderActions() = default;
+    // The interval chosen on the calendar's alarm page, in ms; 0 for "Ei muistutusta".
+    virtual int chosenInterval() const = 0;
+    // The reminder-active flag.
+    virtual bool active() const = 0;
+    virtual void setActive(bool on) = 0;
+    // The reminder timer: every `ms` from now (0: at the interval it has), or stopped.
+    virtual void startTimer(int ms) = 0;
+    virtual void stopTimer() = 0;
+    // The calendar comes up on its alarm page.
+    virtual void showCalendar() = 0;
+    // The pop-up's layout: true the reminder's two buttons, false the acknowledgement "&Sulje".
+    virtual void setPopupLayout(bool reminder) = 0;
+    // The pop-up shows in its layout, titled `caption` (empty: the title it has).
+    virtual void showPopup(const QString& caption) = 0;
+    // The tune "Voice", after the windows shown are painted.
+    virtual void playTune() = 0;
+    // The calendar and the pop-up close.
+    virtual void closeWindows() = 0;
+};
 
-// Makes the thirty dated alarms over the registry and loads them, at program
-// start, so that they act whether or not the calendar is ever opened: an
-// armed slot that is due fires now (the calendar and the pop-up are made to
-// show it), a later one waits for its day. Owned by `parent`; the calendar's
-// alarm page shows them.
-DatedAlarms* startDatedAlarms(QObject* parent);
-// The alarms made at start; null before (and in tests that make a calendar
-// alone, whose page keeps alarms of its own).
-DatedAlarms* datedAlarms();
+class Reminder {
+public:
+    Reminder(ReminderActions& actions, std::function<QDate()> today);
 
-// The panel's reminder timer and flag; either may be null (tests without a panel).
-void setReminderControls(arkivo::controls::Timer* timer, QAbstractButton* flag);
+    // A dated alarm fires: the reminder timer takes the chosen interval (or
+    // stops), the calendar comes up on its alarm page, the pop-up shows with
+    // "Kalenterin hälytys - Tänään on <date>" and the tune plays.
+    void alarmFiring();
+    // A tick of the reminder timer: pop-up "Muistuttaja - Tänään on <date>" in
+    // the reminder layout, the calendar on its alarm page, the tune.
+    void tick();
+    // The panel is shown: an active reminder starts its timer again, shows the pop-up and plays the tune.
+    void resume();
+    // "Ei muistutusta" chosen: the timer stops at once.
+    void noReminderChosen();
 
-// A dated alarm fires: the reminder timer takes the chosen interval (or
-// stops), the calendar comes up on its alarm page, the pop-up shows with
-// "Kalenterin hälytys - Tänään on <date>" and the tune "Voice" plays.
-void alarmFiring();
-// A tick of the reminder timer: pop-up "Muistuttaja - Tänään on <date>" in the
-// reminder layout, the calendar on its alarm page, the tune.
-void reminderTick();
-// The panel is shown: an active reminder starts its timer again, shows the pop-up and plays the tune.
-void resumeReminder();
-// "Ei muistutusta" chosen: the timer stops at once.
-void stopReminderTimer();
+    // The pop-up's buttons.
+    void suljeClicked();  // "&Sulje": with an interval chosen, the reminder becomes active
+    void lopetaClicked(); // "&Lopeta muistuttaminen ja sulje"
+    void jatkaClicked();  // "&Jatka muistuttamista ja sulje"
 
-// The pop-up's buttons.
-void SuljeClick();  // "&Sulje"
-void LopetaClick(); // "&Lopeta muistuttaminen ja sulje"
-void JatkaClick();  // "&Jatka muistuttamista ja sulje"
+private:
+    QString todayText() const;
 
-bool reminderActive();
+    ReminderActions& m_actions;
+    std::function<QDate()> m_today;
+};
 
 } // namespace arkivo::calendar

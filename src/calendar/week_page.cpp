@@ -86,9 +86,7 @@ WeekPage::WeekPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("TabVi
         column->addWidget(m_editors[j], 1);
         m_documents[j] = new DayDocument(folder, this);
         m_documents[j]->setObjectName(QString::fromLatin1(kKeyFields[j]));
-        connect(m_documents[j], &DayDocument::saveFailed, this, &CalendarPage::warnDayNotSaved);
         connect(m_documents[j], &DayDocument::foreignFile, this, &CalendarPage::noteForeignDayFile);
-        connect(m_documents[j], &DayDocument::unreadableEdited, this, &CalendarPage::warnDayUnreadable);
     }
     buildBottomBar();
 }
@@ -173,7 +171,7 @@ void WeekPage::rebuild() {
     for (int j = 0; j < 7; ++j) {
         // A day whose last save failed is tried once more before its editor takes another day.
         if (m_documents[j]->unsaved())
-            m_documents[j]->linesChanged(editorLines(m_editors[j]));
+            saveDay(*m_documents[j], editorLines(m_editors[j]));
         loadDay(j, m_documents[j]->open(m_keys[j]));
     }
     arrange();
@@ -191,7 +189,7 @@ void WeekPage::editorChanged(int day) {
         return;
     if (m_documents[day]->dayKey() != m_keys[day])
         m_documents[day]->open(m_keys[day]);
-    m_documents[day]->linesChanged(editorLines(m_editors[day]));
+    saveDay(*m_documents[day], editorLines(m_editors[day]));
 }
 
 void WeekPage::autoSchedule() {

@@ -300,14 +300,14 @@ void YearPage::saveSlot(int slot) {
     const QString path = slotPath(slot);
     // A file that could not be read may hold marks the user still wants: asked before it is replaced.
     controls::PlannerMarks scratch;
-    QString why;
-    if (loadMarksFile(path, scratch, &why) == MarksLoad::Failed &&
+    if (const FileResult read = loadMarksFile(path, scratch);
+        read.failed() &&
         platform::dialogs().askYesNo(QStringLiteral("Merkintätiedostoa %1 ei voi lukea (%2). Korvataanko se "
                                                     "vuosikalenterin merkinnöillä?")
-                                         .arg(QDir::toNativeSeparators(path), why),
+                                         .arg(QDir::toNativeSeparators(path), read.reason),
                                      QStringLiteral("Arkivo-varoitus")) != platform::Dialogs::Answer::Yes)
         return;
-    if (saveMarksFile(path, YearPlanner1->marks(), YearPlanner1->year())) {
+    if (saveMarksFile(path, YearPlanner1->marks(), YearPlanner1->year()).done()) {
         marksKept();
     } else {
         beep();
@@ -323,16 +323,15 @@ void YearPage::saveSlot(int slot) {
 
 void YearPage::openSlot(int slot) {
     const QString path = slotPath(slot);
-    QString why;
-    const MarksLoad load = loadMarksFile(path, YearPlanner1->marks(), &why);
-    if (load == MarksLoad::Failed) {
+    const FileResult load = loadMarksFile(path, YearPlanner1->marks());
+    if (load.failed()) {
         beep();
         platform::dialogs().message(
             QStringLiteral("Merkintätiedostoa %1 ei voitu lukea: %2. Siitä ei otettu yhtään merkintää; "
                            "vuosikalenterin merkinnät ovat ennallaan.")
-                .arg(QDir::toNativeSeparators(path), why),
+                .arg(QDir::toNativeSeparators(path), load.reason),
             QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Warning);
-    } else if (load == MarksLoad::Loaded) {
+    } else if (load.done()) {
         marksKept();
     }
     YearPlanner1->update();

@@ -30,19 +30,16 @@
 using namespace arkivo;
 using locker::Part;
 
-namespace {
-// A refused grab is tried again every 100 ms for three seconds. Held grabs
-// are taken again only when the X server reports them lost (a closed pop-up
-// menu takes them with it, an unmapped window loses them).
-constexpr int kRetryMs = 100;
-constexpr int kRetries = 30;
-} // namespace
-
 class TLukitsin::Actions final : public locker::LockerActions {
 public:
     explicit Actions(TLukitsin& w) : m_w(w) {}
     void partsChanged() override { m_w.applyParts(); }
-    void dial() override { m_w.Puh->Dial(); }
+    void dial() override {
+        const TTelefon::DialResult dialled =
+            m_w.Puh->Dial([](const QString& text) { return platform::dialogs().askRetry(text); });
+        if (!dialled.ok)
+            platform::dialogs().message(dialled.error, QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Error);
+    }
     void addLogLine() override { m_w.addLogLine(); }
     void message(const QString& text) override { platform::dialogs().message(text); }
     void startAlarm() override { m_w.Timer1->setEnabled(true); }
@@ -68,13 +65,17 @@ private:
 
 TLukitsin::TLukitsin(QWidget* parent)
     : QWidget(parent, Qt::Window), m_actions(std::make_unique<Actions>(*this)), m_engine(*m_actions),
-      m_log(std::make_unique<locker::BreakInLog>()), m_seal(locker::makeScreenSeal()) {
+      m_log(std::make_unique<locker::BreakInLog>()),
+      m_seal(std::make_unique<locker::ScreenSeal>(this, [this] { return isVisible() && m_engine.locked(); })) {
+    m_seal->setRefused([this] {
+        m_engine.lockRefused();
+        platform::dialogs().message(
+            QStringLiteral("Näyttöä ei voitu lukita, koska toinen ohjelma pitää näppäimistöä tai hiirtä varattuna. "
+                           "Sulje se ja yritä uudelleen."));
+    });
     build();
     buildSettingsMenu();
     buildClockMenu();
-    m_sealTimer = new QTimer(this);
-    m_sealTimer->setSingleShot(true);
-    connect(m_sealTimer, &QTimer::timeout, this, &TLukitsin::keepSeal);
     connectHandlers();
     attachToolWindow(this, {.helpNow = [this] { return m_engine.helpKeyword(); }, .centre = false});
 
@@ -98,6 +99,8 @@ TLukitsin::TLukitsin(QWidget* parent)
     startUp();
     applyParts();
     FormStorage1->attach();
+    // One filter, on the application: the session's quit, the key preview,
+    // and the clicks on the clock, the hands, the labels and the log icon.
     qApp->installEventFilter(this);
     // Screens added, removed or resized while the locker shows are covered at once.
     auto follow = [this](QScreen* screen) {
@@ -113,12 +116,7 @@ TLukitsin::TLukitsin(QWidget* parent)
     connect(qApp, &QGuiApplication::primaryScreenChanged, this, &TLukitsin::followScreens);
 }
 
-TLukitsin::~TLukitsin() {
-    if (m_sealed)
-        m_seal->release();
-    for (const QPointer<QWidget>& cover : m_covers)
-        delete cover;
-}
+TLukitsin::~TLukitsin() = default;
 
 void TLukitsin::startUp() {
     m_log->load();
@@ -126,14 +124,6 @@ void TLukitsin::startUp() {
     if (Atx21->isChecked())
         Puh->setInitStr(QStringLiteral("ATX2"));
     Puh->setTelNumber(Edit4->text());
-}
-
-void TLukitsin::setScreenSeal(std::unique_ptr<locker::ScreenSeal> seal) {
-    if (m_sealed)
-        m_seal->release();
-    m_sealed = false;
-    m_seal = std::move(seal);
-    keepSeal();
 }
 
 void TLukitsin::lockAndShow() {
@@ -181,7 +171,7 @@ void TLukitsin::applyParts() {
         for (QWidget* b : {TyhjennaNappi, PrinttaaNappi, LokiSuljeNappi})
             b->hide();
     placeParts();
-    keepSeal();
+    m_seal->keep();
 }
 
 void TLukitsin::placeParts() {
@@ -203,16 +193,14 @@ void TLukitsin::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!isFullScreen())
         setWindowState(windowState() | Qt::WindowFullScreen);
-    placeCovers();
-    keepSeal();
+    m_seal->cover(m_screens().others);
+    m_seal->keep();
 }
 
 void TLukitsin::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    keepSeal();
-    for (const QPointer<QWidget>& cover : m_covers)
-        if (cover)
-            cover->hide();
+    m_seal->keep();
+    m_seal->hideCovers();
 }
 
 void TLukitsin::closeEvent(QCloseEvent* event) {
@@ -254,93 +242,6 @@ void TLukitsin::followScreens() {
         return;
     if (const QRect primary = m_screens().primary; primary.isValid() && geometry() != primary)
         setGeometry(primary);
-    placeCovers();
-    keepSeal();
-}
-
-// Black covers over every other screen while the locker shows.
-void TLukitsin::placeCovers() {
-    const QList<QRect> others = m_screens().others;
-    int n = 0;
-    for (const QRect& place : others) {
-        if (n >= m_covers.size() || !m_covers[n]) {
-            auto* cover = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-            cover->setObjectName(QStringLiteral("LukitsinPeite"));
-            cover->setAutoFillBackground(true);
-            QPalette p = cover->palette();
-            p.setColor(QPalette::Window, Qt::black);
-            cover->setPalette(p);
-            if (n < m_covers.size())
-                m_covers[n] = cover;
-            else
-                m_covers << cover;
-        }
-        for (QScreen* screen : QGuiApplication::screens())
-            if (screen->geometry() == place)
-                m_covers[n]->setScreen(screen);
-        m_covers[n]->setGeometry(place);
-        m_covers[n]->showFullScreen();
-        ++n;
-    }
-    // A screen that went takes its cover with it.
-    for (int i = n; i < m_covers.size(); ++i)
-        if (m_covers[i])
-            m_covers[i]->hide();
-}
-
-QList<QRect> TLukitsin::coveredAreas() const {
-    QList<QRect> areas;
-    if (isVisible())
-        areas << geometry();
-    for (const QPointer<QWidget>& cover : m_covers)
-        if (cover && cover->isVisible())
-            areas << cover->geometry();
-    return areas;
-}
-
-// Holds the grabs while the window shows locked, lets them go otherwise.
-void TLukitsin::keepSeal() {
-    if (!m_sealTimer)
-        return;
-    const bool wanted = isVisible() && m_engine.locked();
-    if (!wanted) {
-        m_sealTimer->stop();
-        m_sealTries = 0;
-        m_seal->keepAbove({}, {});
-        if (m_sealed)
-            m_seal->release();
-        m_sealed = false;
-        return;
-    }
-    QList<QPointer<QWidget>> guarded{this};
-    for (const QPointer<QWidget>& cover : m_covers)
-        if (cover && cover->isVisible())
-            guarded << cover;
-    m_seal->keepAbove(guarded, [this] { keepSeal(); });
-    // A pop-up menu holds the grabs while it is open; they come back when it closes.
-    if (QApplication::activePopupWidget()) {
-        m_sealTimer->start(kRetryMs);
-        return;
-    }
-    if (m_seal->grab(this)) {
-        // Focus changes are not reported to us while we hold the keyboard,
-        // so the locker says itself that it is the active window: message
-        // boxes then open over it rather than under it.
-        if (!QApplication::activeModalWidget() && QApplication::activeWindow() != this)
-            QApplication::setActiveWindow(this);
-        m_sealed = true;
-        m_sealTries = 0;
-        m_sealTimer->stop();
-        return;
-    }
-    m_sealed = false;
-    if (++m_sealTries < kRetries) {
-        m_sealTimer->start(kRetryMs);
-        return;
-    }
-    m_sealTries = 0;
-    m_engine.lockRefused();
-    platform::dialogs().message(
-        QStringLiteral("Näyttöä ei voitu lukita, koska toinen ohjelma pitää näppäimistöä tai hiirtä varattuna. "
-                       "Sulje se ja yritä uudelleen."));
+    m_seal->cover(m_screens().others);
+    m_seal->keep();
 }

@@ -2,7 +2,6 @@
 
 #include "locker/lock_engine.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -63,17 +62,9 @@ public:
     // the unlock field, then show.
     void openSettingsPage();
 
-    // Replaces the screen seal (tests); the window keeps it.
-    void setScreenSeal(std::unique_ptr<arkivo::locker::ScreenSeal> seal);
-    // Both grabs are held.
-    bool sealed() const { return m_sealed; }
-    // Takes the grabs while the window shows locked and lets them go
-    // otherwise; a refused grab is tried again for three seconds, then the
-    // user is told and the locker goes back to its settings state. The seal
-    // timer runs it; tests call it in the timer's place.
-    void keepSeal();
-    // The screen areas the locker and its covers hide while shown.
-    QList<QRect> coveredAreas() const;
+    // The seal holds the desktop while the window shows locked; when it
+    // cannot, the user is told and the locker goes back to its settings state.
+    arkivo::locker::ScreenSeal& seal() { return *m_seal; }
     // Where the screens are: the locker covers the primary one, a black
     // cover each of the others. The system's by default; tests give their own.
     struct ScreenPlaces {
@@ -129,7 +120,6 @@ private:
     void openLog();
     void closeLog();
     void addLogLine();
-    void placeCovers();
     void showMenu(QMenu* menu, const QPoint& at);
     // Radio marks: checks `chosen` and unchecks the rest of its group.
     void choose(const std::initializer_list<arkivo::controls::MarkAction*>& group,
@@ -139,11 +129,7 @@ private:
     arkivo::locker::LockEngine m_engine;
     std::unique_ptr<arkivo::locker::BreakInLog> m_log;
     std::unique_ptr<arkivo::locker::ScreenSeal> m_seal;
-    bool m_sealed = false;
     bool m_closing = false; // the right password closes the locked window
-    int m_sealTries = 0;
-    QTimer* m_sealTimer = nullptr;
-    QList<QPointer<QWidget>> m_covers; // black covers for the other screens
     std::function<ScreenPlaces()> m_screens = &TLukitsin::systemScreens;
 
     // On the clock.

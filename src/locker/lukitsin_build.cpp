@@ -106,7 +106,6 @@ void TLukitsin::build() {
 
     RxClock1 = new controls::AnalogClock(QStringLiteral("RxClock1"), this);
     RxClock1->setToolTip(QStringLiteral("Arkivo-Näytönlukitsija"));
-    RxClock1->installEventFilter(this);
     buildClockParts();
     buildBottomBar();
     buildNoteParts();
@@ -118,7 +117,6 @@ void TLukitsin::buildClockParts() {
     ProImage2->setGeometry(10, 10, 32, 32);
     ProImage2->setToolTip(QStringLiteral("Arkivo-Näytönlukitsija on lukinnut näytön ja näppäimistön"));
     ProImage2->setCursor(Qt::PointingHandCursor);
-    ProImage2->installEventFilter(this);
 
     ProLabelAsetussivu = new ShadowLabel(QStringLiteral("ProLabelAsetussivu"), QStringLiteral("Asetukset"), RxClock1);
     QFont big(QStringLiteral("Arial"));
@@ -130,7 +128,6 @@ void TLukitsin::buildClockParts() {
     ProLabelAsetussivu->setGeometry(10, 6, 230, 50);
     ProLabelAsetussivu->setToolTip(QStringLiteral("Valikko avautuu klikkaamalla tähän hiiren oikealla painikkeella "));
     ProLabelAsetussivu->setMouseTracking(true);
-    ProLabelAsetussivu->installEventFilter(this);
 
     SuljeNappi = button(QStringLiteral("SuljeNappi"), QStringLiteral("&Sulje"),
                         QStringLiteral("Sulkee Arkivo-Näytönlukitsijan"), RxClock1);
@@ -184,25 +181,21 @@ void TLukitsin::buildBottomBar() {
     ProImage1->setPicture(locker::logBook(32));
     ProImage1->setGeometry(8, 4, 32, 32);
     ProImage1->setToolTip(QStringLiteral("Avaa Lokikirja"));
-    ProImage1->installEventFilter(this);
     ProImage4 = new ImageBox(QStringLiteral("ProImage4"), Panel1);
     ProImage4->setPicture(controls::handPicture(32, true));
     ProImage4->setGeometry(8, 4, 32, 32);
     ProImage4->setToolTip(QStringLiteral("Arkivo-Näytönlukitsija"));
     ProImage4->setCursor(Qt::PointingHandCursor);
-    ProImage4->installEventFilter(this);
 
     ProLabel1 = arkivoLabel(QStringLiteral("ProLabel1"), Panel1);
     ProLabel1->setToolTip(QStringLiteral("Aseta hälytyksen puhelinnumero"));
     ProLabel1->setRaiseOnHover(true);
-    ProLabel1->installEventFilter(this);
     AVLabel2 = arkivoLabel(QStringLiteral("AVLabel2"), Panel1);
 
     Edit1 = passwordEdit(QStringLiteral("Edit1"), Panel1);
     Edit1->setText(QStringLiteral("arkivo"));
     Edit1->setGeometry(166, 9, 200, 24);
     Edit1->setContextMenuPolicy(Qt::NoContextMenu);
-    Edit1->installEventFilter(this);
     Edit2 = passwordEdit(QStringLiteral("Edit2"), Panel1);
     Edit2->setGeometry(166, 9, 200, 24);
 

@@ -8,7 +8,6 @@
 #include "controls/state_controls.h"
 #include "controls/timer.h"
 #include "locker/break_in_log.h"
-#include "locker/screen_seal.h"
 #include "locker/telefon.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
@@ -27,7 +26,6 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
-#include <QWindow>
 
 using namespace arkivo;
 
@@ -200,32 +198,6 @@ bool TLukitsin::eventFilter(QObject* watched, QEvent* event) {
         // and what is stored is written on the way out.
         QCoreApplication::exit(0);
         return true;
-    }
-    if (type == QEvent::Show && watched->isWidgetType() && isVisible()) {
-        // A box of ours that opens without an owner while the locker shows
-        // (one dial's second box, after the first has closed and taken the
-        // active window with it) would open under the locker, which keeps
-        // above everything: out of sight, with the keyboard held. It is
-        // given the locker as its owner before it maps, so it opens over it.
-        auto* shown = static_cast<QWidget*>(watched);
-        QWindow* handle = shown->windowHandle();
-        if (shown != this && shown->windowType() == Qt::Dialog && !shown->parentWidget() && handle &&
-            !handle->transientParent())
-            handle->setTransientParent(windowHandle());
-        // While sealed, our box takes the keyboard with it, whoever holds the
-        // input focus of the desktop.
-        if (shown != this && shown->windowType() == Qt::Dialog && m_sealed)
-            m_seal->giveKeyboard(shown);
-        return false;
-    }
-    if (type == QEvent::Hide && watched->isWidgetType() && m_sealed &&
-        static_cast<QWidget*>(watched)->windowType() == Qt::Dialog) {
-        // The box closed: the keyboard goes back to the box under it or the locker.
-        QTimer::singleShot(0, this, [this] {
-            if (m_sealed)
-                m_seal->giveKeyboard(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : this);
-        });
-        return false;
     }
     // The window's key preview: Ctrl and Alt wherever its focus is.
     if (type == QEvent::KeyPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this &&

@@ -4,6 +4,7 @@
 #include "controls/analog_clock.h"
 #include "controls/mark_action.h"
 #include "controls/popup_menu.h"
+#include "locker/screen_seal.h"
 #include "locker/telefon.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
@@ -158,5 +159,5 @@ void TLukitsin::buildClockMenu() {
         [this](QColor c) { RxClock1->setDotsColor(c); });
     // The grabs go with a closed pop-up; take them back at once.
     for (QMenu* menu : {m_clockMenu, m_settingsMenu})
-        connect(menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, &TLukitsin::keepSeal); });
+        connect(menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, [this] { m_seal->keep(); }); });
 }

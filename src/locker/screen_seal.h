@@ -1,8 +1,12 @@
 #pragma once
 
+#include "locker/input_grabs.h"
+
 #include <QList>
+#include <QObject>
 #include <QPointer>
-#include <QtGlobal>
+#include <QRect>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -11,42 +15,51 @@ class QWidget;
 
 namespace arkivo::locker {
 
-// Keeps every key and click of the desktop for our own windows while the
-// screen is locked: on X11 the keyboard and the pointer are grabbed by the
-// locker window, with events on our own windows (the locker, its message
-// boxes) delivered as usual and everything else reported to the locker.
-// Nothing else of the desktop, the window manager's own shortcuts included,
-// sees a key or a click while the grabs hold.
-class ScreenSeal {
+// The screen seal of the locker window: while the locker shows locked, every
+// other screen is under a black cover, the keyboard and the pointer are held
+// (through InputGrabs), and our own message boxes open over the locker with
+// the keyboard. A refused grab is tried again every 100 ms for three seconds,
+// then given up with `refused`. Held grabs are taken again only when the
+// display server reports them lost (a closed pop-up menu takes them with it,
+// an unmapped window loses them).
+//
+// It does not decide when to hold: `wanted` says it, and keep() is called
+// whenever that may have changed. It does not know the locker's parts.
+class ScreenSeal : public QObject {
 public:
-    virtual ~ScreenSeal() = default;
-    // Takes both grabs for `window` (a shown top-level window); false when
-    // another program holds one of them or the window is not viewable yet.
-    // Taking them again while held is harmless and repairs a lost grab.
-    virtual bool grab(QWidget* window) = 0;
-    virtual void release() = 0;
+    ScreenSeal(QWidget* locker, std::function<bool()> wanted, std::unique_ptr<InputGrabs> grabs = makeInputGrabs());
+    ~ScreenSeal() override;
 
-    // While the screen is locked, `windows` (the locker, then the covers of
-    // the other screens) stay on every desktop, mapped, and above every
-    // window of another program: whenever the X server reports a window
-    // mapped, raised or restacked, they are raised again, and our own boxes
-    // and menus over them after. `grabLost` is called when the server
-    // reports that the grabs went (a window unmapped and mapped again, an
-    // ungrab), so that they can be taken again. An empty list stops it.
-    // Gives the keyboard to `window`, one of our boxes over the locker or
-    // the locker itself, even while another program holds the input focus
-    // (our grab sends keys to our window that has the focus).
-    virtual void giveKeyboard(QWidget* window) { Q_UNUSED(window); }
+    // Replaces the grabs (tests); held grabs are let go and taken again.
+    void setGrabs(std::unique_ptr<InputGrabs> grabs);
+    // Called when the grabs could not be had in three seconds.
+    void setRefused(std::function<void()> refused) { m_refused = std::move(refused); }
 
-    virtual void keepAbove(const QList<QPointer<QWidget>>& windows, std::function<void()> grabLost) {
-        Q_UNUSED(windows);
-        Q_UNUSED(grabLost);
-    }
+    // Takes the grabs while wanted and lets them go otherwise; the retry
+    // timer calls it, tests call it in the timer's place.
+    void keep();
+    // Both grabs are held.
+    bool sealed() const { return m_sealed; }
+
+    // A black cover over each of `places` (the screens besides the locker's),
+    // shown at once; covers of screens that went are hidden.
+    void cover(const QList<QRect>& places);
+    void hideCovers();
+    // The screen areas the locker and its covers hide while shown.
+    QList<QRect> coveredAreas() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_locker;
+    std::function<bool()> m_wanted;
+    std::function<void()> m_refused;
+    std::unique_ptr<InputGrabs> m_grabs;
+    bool m_sealed = false;
+    int m_tries = 0;
+    QTimer m_retry;
+    QList<QPointer<QWidget>> m_covers;
 };
-
-// The seal for the running platform: X11 grabs under X11; under the offscreen
-// test platform nothing to grab, so every grab succeeds; anywhere else every
-// grab is refused, so the locker says it cannot lock instead of pretending.
-std::unique_ptr<ScreenSeal> makeScreenSeal();
 
 } // namespace arkivo::locker

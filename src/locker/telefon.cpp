@@ -1,8 +1,5 @@
 #include "locker/telefon.h"
 
-#include "platform/dialogs.h"
-#include "platform/services.h"
-
 using namespace arkivo;
 
 TTelefon::TTelefon(QObject* parent) : QObject(parent) {}
@@ -18,11 +15,11 @@ QByteArray TTelefon::dialCommand() const {
     return command;
 }
 
-bool TTelefon::Open() {
+bool TTelefon::Open(const AskRetry& askRetry) {
     const QString name = portName();
     m_serial.close();
     while (!m_serial.open(platform::serialDevicePath(int(m_port) + 1)))
-        if (!platform::dialogs().askRetry(QStringLiteral("Error opening ") + name))
+        if (!askRetry || !askRetry(QStringLiteral("Error opening ") + name))
             return false;
     return true;
 }
@@ -35,21 +32,16 @@ void TTelefon::Close() {
     m_serial.close();
 }
 
-void TTelefon::Dial() {
-    if (!Open()) {
-        platform::dialogs().message(QStringLiteral("Not able to open port "), QStringLiteral("Arkivo-viesti"),
-                                    platform::Dialogs::Icon::Error);
-        return;
-    }
+TTelefon::DialResult TTelefon::Dial(const AskRetry& askRetry) {
+    if (!Open(askRetry))
+        return {false, QStringLiteral("Not able to open port ")};
     if (!m_initStr.isEmpty() && !Write(m_initStr.toLocal8Bit() + "\r\n")) {
-        platform::dialogs().message(QStringLiteral("Error initializing modem "), QStringLiteral("Arkivo-viesti"),
-                                    platform::Dialogs::Icon::Error);
         Close();
-        return;
+        return {false, QStringLiteral("Error initializing modem ")};
     }
     if (!Write(dialCommand())) {
-        platform::dialogs().message(QStringLiteral("Error dialing number "), QStringLiteral("Arkivo-viesti"),
-                                    platform::Dialogs::Icon::Error);
         Close();
+        return {false, QStringLiteral("Error dialing number ")};
     }
+    return {};
 }

@@ -5,12 +5,16 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 // The modem dialler: makes a stored number ring through a Hayes modem or an
 // ISDN adapter on COM1..COM4. It opens the port, sends an optional
 // initialisation line and one dial command, and then leaves the port open
 // until the next dial. It waits for no answer and never hangs up.
 //
-// Its own errors are reported in message boxes (through Dialogs), in English.
+// It opens no boxes: a port that will not open is offered for another try
+// through the caller's AskRetry, and a dial that fails returns its reason (in
+// English, as the modem's own messages are) for the window to show.
 class TTelefon : public QObject {
     Q_OBJECT
     Q_PROPERTY(TCPort CPort READ cPort WRITE setCPort)
@@ -41,10 +45,19 @@ public:
     // "ATDT0400123456\r\n" for tone dialling, "ATDP..." for pulse.
     QByteArray dialCommand() const;
 
-    void Dial();
+    // How a dial ended: `error` is the text for the user when it failed.
+    struct [[nodiscard]] DialResult {
+        bool ok = true;
+        QString error;
+    };
+    // Asked with "Error opening COM2" while the port does not open: true to
+    // try again, false to give up.
+    using AskRetry = std::function<bool(const QString& text)>;
+
+    DialResult Dial(const AskRetry& askRetry);
     // Opens the port of CPort, closing an open one first; asks to retry while it fails.
-    bool Open();
-    bool Write(const QByteArray& bytes);
+    [[nodiscard]] bool Open(const AskRetry& askRetry);
+    [[nodiscard]] bool Write(const QByteArray& bytes);
     void Close();
 
     arkivo::platform::SerialPort& port() { return m_serial; }

@@ -47,6 +47,15 @@ public:
     virtual QPixmap backgroundPicture() const = 0;
     // The panel window (for placing pop-ups), may be null.
     virtual QWidget* panelWindow() const = 0;
+
+    // The calendar's reminder runs on the panel's timer (`Timer6`) and flag
+    // (`CheckMuistuttaja`), kept with the panel's stored values so that a
+    // reminder survives a restart.
+    virtual bool reminderActive() const = 0;
+    virtual void setReminderActive(bool on) = 0;
+    // Runs the reminder timer every `ms` from now; 0 keeps the interval it has.
+    virtual void startReminderTimer(int ms) = 0;
+    virtual void stopReminderTimer() = 0;
 };
 
 PanelLink* panelLink();

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QString>
 
+#include "settings/menu_items.h"
 #include "settings/panel_link.h"
 
 #include <functional>
@@ -30,12 +31,12 @@ public:
     // Hidden marks of the panel menu.
     virtual bool markChecked(arkivo::PanelMark mark) const = 0;
     virtual void setMarkChecked(arkivo::PanelMark mark, bool on) = 0;
-    // Menu items of the program and panel menus by name ("Pienenn1", "N19" ...).
-    virtual void setMenuItemVisible(const QString& name, bool visible) = 0;
+    // The items of the program and panel menus that the dialog's menu page governs.
+    virtual void setMenuItemVisible(arkivo::MenuItem item, bool visible) = 0;
 
     // The dialog's menu check boxes: whether an item is chosen to show. A
     // layout that keeps a tool shows its item only when it is chosen.
-    virtual void setMenuChoices(std::function<bool(const QString& item)> chosen) = 0;
+    virtual void setMenuChoices(std::function<bool(arkivo::MenuItem item)> chosen) = 0;
     virtual int currentLayout() const = 0;
     virtual void applyLayout(int number) = 0;
     // Start with the desktop session: the program's path, or empty for none.

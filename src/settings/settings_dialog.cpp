@@ -70,7 +70,7 @@ TForm3::TForm3(settings::PanelSettings* panel, QWidget* parent) : QWidget(parent
     layout->addWidget(PageControl1);
 
     if (m_panel)
-        m_panel->setMenuChoices([this](const QString& item) { return menuItemChosen(item); });
+        m_panel->setMenuChoices([this](MenuItem item) { return menuItemChosen(item); });
     m_loading = true;
     FormStorage1 = new settings::FormStorage(this, kStorageKey, QStringLiteral("Valikot"), true, storedProperties());
     FormStorage1->attach();
@@ -158,7 +158,7 @@ QString TForm3::backgroundPath() const {
     return TaustaFileEdit->text().trimmed();
 }
 
-bool TForm3::menuItemChosen(const QString& item) const {
+bool TForm3::menuItemChosen(MenuItem item) const {
     const QCheckBox* box = menuBox(item);
     return !box || box->isChecked();
 }
@@ -167,9 +167,9 @@ QRadioButton* TForm3::radio(const QString& name) const {
     return findChild<QRadioButton*>(name);
 }
 
-QCheckBox* TForm3::menuBox(const QString& item) const {
+QCheckBox* TForm3::menuBox(MenuItem item) const {
     for (QCheckBox* box : m_menuBoxes)
-        if (box->property("item").toString() == item)
+        if (box->property("item").toInt() == int(item))
             return box;
     return nullptr;
 }
@@ -188,11 +188,10 @@ int TForm3::currentPage() const {
 void TForm3::uncheckLeftOutTools() {
     if (!m_panel)
         return;
-    const QString note2 = QStringLiteral("Muistilappu21"), note1 = QStringLiteral("Muistilappu11"),
-                  alarm = QStringLiteral("Hertyskello1"), calendar = QStringLiteral("ArkivoKalenteri1"),
-                  tape = QStringLiteral("ArkivoNauhalaskuri1"), fuel = QStringLiteral("Polttoainelaskuri1"),
-                  euro = QStringLiteral("Eurolaskuri1");
-    QStringList off;
+    const MenuItem note2 = MenuItem::ProgramNote2, note1 = MenuItem::ProgramNote1, alarm = MenuItem::ProgramAlarmClock,
+                   calendar = MenuItem::ProgramCalendar, tape = MenuItem::ProgramTape, fuel = MenuItem::ProgramFuel,
+                   euro = MenuItem::ProgramEuro;
+    QList<MenuItem> off;
     switch (m_panel->currentLayout()) {
     case 4:
         off = {note2};
@@ -216,7 +215,7 @@ void TForm3::uncheckLeftOutTools() {
     default:
         break;
     }
-    for (const QString& item : off)
+    for (const MenuItem item : off)
         if (QCheckBox* box = menuBox(item))
             box->setChecked(false);
 }

@@ -45,7 +45,7 @@ public:
     bool ownBackgroundChosen() const;
     QString backgroundPath() const;
     // Whether the menus page shows a menu item ("Pienenn1"); true for items it does not govern.
-    bool menuItemChosen(const QString& item) const;
+    bool menuItemChosen(arkivo::MenuItem item) const;
 
     // The page control: 0..6.
     void showPage(int index);
@@ -93,7 +93,7 @@ private:
     void FormShow();
     void uncheckLeftOutTools();
     QRadioButton* radio(const QString& name) const;
-    QCheckBox* menuBox(const QString& item) const;
+    QCheckBox* menuBox(arkivo::MenuItem item) const;
     void connectRadio(QRadioButton* button, void (TForm3::*handler)());
     // A path is taken when the user presses Enter or leaves the field (and at
     // "Selaa"), not at every key: a half-typed path is no file.
@@ -107,7 +107,7 @@ private:
     arkivo::settings::FormStorage* FormStorage1 = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QList<QWidget*> m_headers;               // each page's header, focused when it opens
-    QList<QCheckBox*> m_menuBoxes;           // page 3, governing the items named in their property "item"
+    QList<QCheckBox*> m_menuBoxes;           // page 3, governing the MenuItem in their property "item"
     QList<QRadioButton*> m_backgroundRadios; // in PanelSettings' background order
     QList<arkivo::controls::ImageBox*> m_backgroundPreviews;
     QLineEdit* TaustaFileEdit = nullptr;

@@ -67,7 +67,7 @@ void TForm3::KokoClick(int number) {
 
 void TForm3::MenuCheckBoxClick(QCheckBox* box) {
     if (m_panel)
-        m_panel->setMenuItemVisible(box->property("item").toString(), box->isChecked());
+        m_panel->setMenuItemVisible(MenuItem(box->property("item").toInt()), box->isChecked());
 }
 
 void TForm3::LukitaanClick() {

@@ -30,68 +30,68 @@ namespace {
 struct MenuBox {
     const char* name;
     const char* caption;
-    const char* item; // the governed menu item
+    MenuItem item; // the governed menu item
     bool checked = true;
 };
 
 // Program menu column: the tray icon's menu.
 const MenuBox kProgramBoxes[] = {
-    {"CheckBox25", "Win - Internet-selain", "Internetselain2"},
-    {"CheckBox26", "Win - Sähköposti", "Shkposti2"},
-    {"CheckBox27", "-viiva-", "N11"},
-    {"CheckBox28", "Win - Rekisteri", "Rekisteri2"},
-    {"CheckBox29", "Win - Scandisk", "Scandisk2"},
-    {"CheckBox30", "Win - Ohjauspaneeli", "Ohjauspaneeli2"},
-    {"CheckBox31", "Win - Resurssienhallinta", "Resurssienhallinta2"},
-    {"CheckBox32", "-viiva-", "N4"},
-    {"CheckBox33", "Win - CD-soitin", "CDsoitin1"},
-    {"CheckBox34", "AV - CD-luukku kiinni", "CDasemakiinni1"},
-    {"CheckBox35", "AV - CD-luukku auki", "CDasemaauki1"},
-    {"CheckBox36", "-viiva-", "N18"},
-    {"CheckBox37", "AV - Nauhalaskin", "ArkivoNauhalaskuri1"},
-    {"CheckBox38", "AV - Polttoainelaskin", "Polttoainelaskuri1"},
-    {"CheckBox39", "AV - Eurolaskin", "Eurolaskuri1"},
-    {"CheckBox40", "-viiva-", "N5"},
-    {"CheckBox41", "AV - Kalenteri", "ArkivoKalenteri1"},
-    {"CheckBox42", "AV - Muistilappu2", "Muistilappu21"},
-    {"CheckBox43", "AV - Muistilappu1", "Muistilappu11"},
-    {"CheckBox44", "AV - Herätyskello", "Hertyskello1"},
-    {"CheckBox45", "AV - Tarkistuta Kello", "Tarkistakellointernetist1"},
-    {"CheckBox46", "-viiva-", "N1"},
-    {"CheckBox47", "AV - Tuo esiin piilosta", "Tuoesiinpiilosta1"},
-    {"CheckBox48", "AV - Piilota", "Piilota2"},
-    {"CheckBox49", "AV - Pienennä ", "Pienenn1"},
-    {"CheckBox50", "AV - Sulje ohjelma", "Sulje1"},
-    {"CheckBox53", "-viiva-", "N8"},
-    {"CheckBox20", "AV - Tetris", "AVTetris2"},
-    {"CheckBox21", "AV - Varmuuskopiointi", "AVVarmuuskopio2"},
+    {"CheckBox25", "Win - Internet-selain", MenuItem::ProgramBrowser},
+    {"CheckBox26", "Win - Sähköposti", MenuItem::ProgramMail},
+    {"CheckBox27", "-viiva-", MenuItem::ProgramLine1},
+    {"CheckBox28", "Win - Rekisteri", MenuItem::ProgramRegistry},
+    {"CheckBox29", "Win - Scandisk", MenuItem::ProgramScandisk},
+    {"CheckBox30", "Win - Ohjauspaneeli", MenuItem::ProgramControls},
+    {"CheckBox31", "Win - Resurssienhallinta", MenuItem::ProgramExplorer},
+    {"CheckBox32", "-viiva-", MenuItem::ProgramLine2},
+    {"CheckBox33", "Win - CD-soitin", MenuItem::ProgramCdPlayer},
+    {"CheckBox34", "AV - CD-luukku kiinni", MenuItem::ProgramCdClose},
+    {"CheckBox35", "AV - CD-luukku auki", MenuItem::ProgramCdOpen},
+    {"CheckBox36", "-viiva-", MenuItem::ProgramLine3},
+    {"CheckBox37", "AV - Nauhalaskin", MenuItem::ProgramTape},
+    {"CheckBox38", "AV - Polttoainelaskin", MenuItem::ProgramFuel},
+    {"CheckBox39", "AV - Eurolaskin", MenuItem::ProgramEuro},
+    {"CheckBox40", "-viiva-", MenuItem::ProgramLine4},
+    {"CheckBox41", "AV - Kalenteri", MenuItem::ProgramCalendar},
+    {"CheckBox42", "AV - Muistilappu2", MenuItem::ProgramNote2},
+    {"CheckBox43", "AV - Muistilappu1", MenuItem::ProgramNote1},
+    {"CheckBox44", "AV - Herätyskello", MenuItem::ProgramAlarmClock},
+    {"CheckBox45", "AV - Tarkistuta Kello", MenuItem::ProgramTimeCheck},
+    {"CheckBox46", "-viiva-", MenuItem::ProgramLine5},
+    {"CheckBox47", "AV - Tuo esiin piilosta", MenuItem::ProgramShow},
+    {"CheckBox48", "AV - Piilota", MenuItem::ProgramHide},
+    {"CheckBox49", "AV - Pienennä ", MenuItem::ProgramMinimise},
+    {"CheckBox50", "AV - Sulje ohjelma", MenuItem::ProgramQuit},
+    {"CheckBox53", "-viiva-", MenuItem::ProgramLine6},
+    {"CheckBox20", "AV - Tetris", MenuItem::ProgramTetris},
+    {"CheckBox21", "AV - Varmuuskopiointi", MenuItem::ProgramBackup},
 };
 
 // Panel menu column: the panel's right-click menu.
 const MenuBox kPanelBoxes[] = {
-    {"CheckBox1", "Win - Paint", "Paint1"},
-    {"CheckBox2", "Win - Muistio", "Muistio1"},
-    {"CheckBox3", "Win - CD-soitin", "CDsoitin2"},
-    {"CheckBox4", "-viiva-", "N13"},
-    {"CheckBox5", "Win - Internet-selain", "Internetselain1"},
-    {"CheckBox6", "Win - Sähköposti", "Shkposti1"},
-    {"CheckBox7", "Win - Internet-asetukset", "Internet1"},
-    {"CheckBox8", "-viiva-", "N12"},
-    {"CheckBox9", "Win - DirectX-asetukset", "DirectXasetukset1"},
-    {"CheckBox10", "Win - Rekisteri", "Rekisteri1"},
-    {"CheckBox11", "Win - Kokoonpanoeditori", "Jrjestelmnkokoonpanoeditori1"},
-    {"CheckBox12", "Win - ScanDisk", "ScanDisk1"},
-    {"CheckBox13", "Win - Resurssienhallinta", "Resurssienhallinta1"},
-    {"CheckBox14", "-viiva-", "N17"},
-    {"CheckBox15", "Win - Lisää/poista sovellus", "Lispoistasovellus1"},
-    {"CheckBox16", "Win - Järjestelmä", "Jrjestelm1"},
-    {"CheckBox17", "Win - Näytön asetukset", "Nytt1"},
-    {"CheckBox18", "Win - Ohjauspaneeli", "Kokoohjauspaneeli1"},
-    {"CheckBox19", "-viiva-", "N20"},
-    {"CheckBox23", "AV - Tetris", "Piilota1"},
-    {"CheckBox24", "AV - Varmuuskopiointi", "AVVarmuuskopio1"},
-    {"CheckBox51", "-viiva-", "N16", false},
-    {"CheckBox52", "-viiva-", "N19", false},
+    {"CheckBox1", "Win - Paint", MenuItem::PanelPaint},
+    {"CheckBox2", "Win - Muistio", MenuItem::PanelNotepad},
+    {"CheckBox3", "Win - CD-soitin", MenuItem::PanelCdPlayer},
+    {"CheckBox4", "-viiva-", MenuItem::PanelLine1},
+    {"CheckBox5", "Win - Internet-selain", MenuItem::PanelBrowser},
+    {"CheckBox6", "Win - Sähköposti", MenuItem::PanelMail},
+    {"CheckBox7", "Win - Internet-asetukset", MenuItem::PanelInternet},
+    {"CheckBox8", "-viiva-", MenuItem::PanelLine2},
+    {"CheckBox9", "Win - DirectX-asetukset", MenuItem::PanelDirectX},
+    {"CheckBox10", "Win - Rekisteri", MenuItem::PanelRegistry},
+    {"CheckBox11", "Win - Kokoonpanoeditori", MenuItem::PanelConfigEditor},
+    {"CheckBox12", "Win - ScanDisk", MenuItem::PanelScandisk},
+    {"CheckBox13", "Win - Resurssienhallinta", MenuItem::PanelExplorer},
+    {"CheckBox14", "-viiva-", MenuItem::PanelLine3},
+    {"CheckBox15", "Win - Lisää/poista sovellus", MenuItem::PanelAddRemove},
+    {"CheckBox16", "Win - Järjestelmä", MenuItem::PanelSystem},
+    {"CheckBox17", "Win - Näytön asetukset", MenuItem::PanelDisplay},
+    {"CheckBox18", "Win - Ohjauspaneeli", MenuItem::PanelControls},
+    {"CheckBox19", "-viiva-", MenuItem::PanelLine4},
+    {"CheckBox23", "AV - Tetris", MenuItem::PanelTetris},
+    {"CheckBox24", "AV - Varmuuskopiointi", MenuItem::PanelBackup},
+    {"CheckBox51", "-viiva-", MenuItem::PanelLine5, false},
+    {"CheckBox52", "-viiva-", MenuItem::PanelLine6, false},
 };
 
 const char* const kLayoutCaptions[] = {"Oletuskokoonpano",
@@ -292,7 +292,7 @@ QWidget* TForm3::buildMenusPage() {
         for (const MenuBox& m : boxes) {
             auto* box = new QCheckBox(QString::fromUtf8(m.caption), list);
             box->setObjectName(QString::fromLatin1(m.name));
-            box->setProperty("item", QString::fromLatin1(m.item));
+            box->setProperty("item", int(m.item));
             box->setToolTip(hint);
             box->setChecked(m.checked);
             connect(box, &QCheckBox::toggled, this, [this, box] { MenuCheckBoxClick(box); });

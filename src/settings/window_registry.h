@@ -30,6 +30,9 @@ template <class T> T* longLived(LongLived which) {
 }
 // The window when it has been made, without making it.
 QWidget* madeLongLived(LongLived which);
+template <class T> T* madeLongLived(LongLived which) {
+    return qobject_cast<T*>(madeLongLived(which));
+}
 // The windows made so far, in the order they were made.
 QList<QWidget*> madeLongLivedWindows();
 // Forgets the makers and the windows (the end of the run; tests). The

@@ -14,6 +14,7 @@
 #include "alarm_test_support.h"
 #include "fake_panel.h"
 #include "fakes.h"
+#include "long_lived.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -36,6 +37,8 @@ protected:
     void makeWindows() {
         kello = std::make_unique<TKello>();
         piip = std::make_unique<TPiip>();
+        arkivo::test::enterLongLived(arkivo::settings::LongLived::AlarmClock, kello.get());
+        arkivo::test::enterLongLived(arkivo::settings::LongLived::AlarmPopup, piip.get());
     }
     int tones() const { return int(services.tone.tones().size()); }
     QString stored() const {
@@ -120,7 +123,7 @@ TEST_F(AlarmClockWindowTest, TheStandingChimeFollowsThePanelMarksAndSoundsAtTheF
         EXPECT_EQ(arkivo::alarms::standingAlarms(), &standing);
         EXPECT_EQ(standing.chime()->sound(), c.sound);
         // No window is needed, and none is made.
-        EXPECT_EQ(TKello::instance(), nullptr);
+        EXPECT_EQ(arkivo::settings::madeLongLived(arkivo::settings::LongLived::AlarmClock), nullptr);
         services.clock.set(QDateTime(QDate(2026, 12, 11), QTime(11, 0, 0)));
         services.tone.clear();
         standing.chime()->check();

@@ -12,6 +12,7 @@
 #include "alarm_test_support.h"
 #include "fake_panel.h"
 #include "fakes.h"
+#include "long_lived.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -274,6 +275,8 @@ TEST_F(StickyNoteTest, MinimiseRestoreAndHideShowKeepTheTextTypedSince) {
 TEST_F(StickyNoteTest, NoteAlarmsRingWithTheirOwnTitleAndIndicator) {
     TKello kello;
     TPiip piip;
+    arkivo::test::enterLongLived(arkivo::settings::LongLived::AlarmClock, &kello);
+    arkivo::test::enterLongLived(arkivo::settings::LongLived::AlarmPopup, &piip);
     struct Case {
         Muistilappu* note;
         QString title;

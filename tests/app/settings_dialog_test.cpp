@@ -7,6 +7,7 @@
 #include "controls/shadow_label.h"
 #include "controls/speed_button.h"
 #include "settings/form_storage.h"
+#include "settings/menu_items.h"
 #include "settings/settings_dialog.h"
 #include "sound/nuotit.h"
 
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -121,6 +123,34 @@ TEST_F(SettingsTest, MenuBoxesGovernTheirItemsOnly) {
     box("CheckBox41")->click();
     radio("Koko2")->click();
     EXPECT_TRUE(itemVisible("ArkivoKalenteri1"));
+}
+
+// The dialog and the panel share the menu items through one enum: every item
+// has one name of its own, one box on the menu page, and its box reaches the
+// panel's item of that name.
+TEST_F(SettingsTest, EveryMenuItemHasOneNameOneBoxAndReachesThePanelItem) {
+    makeBoth();
+    QSet<QString> names;
+    for (int i = 0; i < arkivo::kMenuItemCount; ++i) {
+        const auto item = arkivo::MenuItem(i);
+        const QString name = arkivo::menuItemName(item);
+        SCOPED_TRACE(i);
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(name.isEmpty());
+        EXPECT_FALSE(names.contains(name)) << "a second item of this name";
+        names.insert(name);
+        QList<QCheckBox*> boxes;
+        for (QCheckBox* b : dialog->findChildren<QCheckBox*>())
+            if (b->property("item").isValid() && b->property("item").toInt() == i)
+                boxes << b;
+        ASSERT_EQ(boxes.size(), 1);
+        ASSERT_NE(panel->mark(name), nullptr);
+        for (int click = 0; click < 2; ++click) {
+            boxes[0]->click();
+            EXPECT_EQ(panel->mark(name)->isVisible(), boxes[0]->isChecked());
+        }
+    }
+    EXPECT_EQ(names.size(), 52);
 }
 
 TEST_F(SettingsTest, AutomaticLockNeedsTheLockerAndTurnsOnTheStart) {

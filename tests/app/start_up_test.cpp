@@ -98,7 +98,7 @@ TEST_F(StartUpTest, OnlyThePanelIsMadeWhenNothingIsDueAndItReadsTheSettingsDialo
          {LongLived::Reminder, LongLived::AlarmClock, LongLived::Note2, LongLived::Note1, LongLived::Settings,
           LongLived::Tape, LongLived::AlarmPopup, LongLived::Calendar, LongLived::TimeCheck, LongLived::Locker})
         EXPECT_EQ(arkivo::settings::madeLongLived(w), nullptr) << int(w);
-    EXPECT_EQ(TKalenteriAlarm::instance(), nullptr);
+    EXPECT_EQ(arkivo::settings::madeLongLived<TKalenteriAlarm>(LongLived::Calendar), nullptr);
 
     // The first opening makes the window, the next one shows the same.
     panel->showCalendar();
@@ -128,12 +128,13 @@ TEST_F(StartUpTest, StoredAlarmsActWithoutTheirWindowsBeingOpened) {
         storeAlarm(c.owner, services.clock.now().addSecs(-60), 2);
         start();
         ThreeStepAlarm* alarm = (arkivo::alarms::standingAlarms()->*c.alarm)();
-        TPiip* piip = TPiip::instance();
+        TPiip* piip = arkivo::settings::madeLongLived<TPiip>(LongLived::AlarmPopup);
         ASSERT_NE(piip, nullptr);
         EXPECT_TRUE(piip->isVisible());
         EXPECT_EQ(piip->ProLabel1->text(), c.owner.popupTitle);
-        ASSERT_NE(TKello::instance(), nullptr);
-        EXPECT_TRUE(TKello::instance()->Timer1->isEnabled()) << "the repeating tune";
+        ASSERT_NE(arkivo::settings::madeLongLived<TKello>(LongLived::AlarmClock), nullptr);
+        EXPECT_TRUE(arkivo::settings::madeLongLived<TKello>(LongLived::AlarmClock)->Timer1->isEnabled())
+            << "the repeating tune";
         EXPECT_FALSE(alarm->switchOn());
         EXPECT_EQ(services.shell.opened.size(), 1);
         if (c.window != LongLived::AlarmClock) {
@@ -177,12 +178,12 @@ TEST_F(StartUpTest, ADueDatedAlarmFiresAtStartAndMakesTheCalendarAndThePopUp) {
     services.registry.writeBool(QStringLiteral("Software\\Arkivo\\Kalenteri\\Hälytykset"),
                                 QStringLiteral("Hälytys päällä"), QStringLiteral("Häly7"), true);
     start();
-    TKalenteriAlarm* calendar = TKalenteriAlarm::instance();
+    TKalenteriAlarm* calendar = arkivo::settings::madeLongLived<TKalenteriAlarm>(LongLived::Calendar);
     ASSERT_NE(calendar, nullptr);
     EXPECT_TRUE(calendar->isVisible());
     EXPECT_EQ(calendar->activePage(), TKalenteriAlarm::Page::Alarms);
-    ASSERT_NE(TMuistuttaja::instance(), nullptr);
-    EXPECT_TRUE(TMuistuttaja::instance()->isVisible());
+    ASSERT_NE(arkivo::settings::madeLongLived<TMuistuttaja>(LongLived::Reminder), nullptr);
+    EXPECT_TRUE(arkivo::settings::madeLongLived<TMuistuttaja>(LongLived::Reminder)->isVisible());
     EXPECT_GT(tones(), 0) << "the tune Voice";
     EXPECT_FALSE(services.registry.readBool(QStringLiteral("Software\\Arkivo\\Kalenteri\\Hälytykset"),
                                             QStringLiteral("Hälytys päällä"), QStringLiteral("Häly7")));
@@ -198,14 +199,15 @@ TEST_F(StartUpTest, AStoredReminderRepeatsAtTheStoredIntervalWithoutTheCalendar)
     ASSERT_NE(timer6, nullptr);
     EXPECT_TRUE(timer6->isEnabled());
     EXPECT_EQ(timer6->period(), 600000);
-    ASSERT_NE(TMuistuttaja::instance(), nullptr);
-    EXPECT_TRUE(TMuistuttaja::instance()->isVisible());
+    ASSERT_NE(arkivo::settings::madeLongLived<TMuistuttaja>(LongLived::Reminder), nullptr);
+    EXPECT_TRUE(arkivo::settings::madeLongLived<TMuistuttaja>(LongLived::Reminder)->isVisible());
     EXPECT_GT(tones(), 0);
-    EXPECT_EQ(TKalenteriAlarm::instance(), nullptr) << "the calendar comes up at the first repetition";
+    EXPECT_EQ(arkivo::settings::madeLongLived<TKalenteriAlarm>(LongLived::Calendar), nullptr)
+        << "the calendar comes up at the first repetition";
 
     panel->Timer6Timer();
-    ASSERT_NE(TKalenteriAlarm::instance(), nullptr);
-    EXPECT_TRUE(TKalenteriAlarm::instance()->isVisible());
+    ASSERT_NE(arkivo::settings::madeLongLived<TKalenteriAlarm>(LongLived::Calendar), nullptr);
+    EXPECT_TRUE(arkivo::settings::madeLongLived<TKalenteriAlarm>(LongLived::Calendar)->isVisible());
 }
 
 TEST_F(StartUpTest, TheAutomaticLockMakesAndShowsTheLockerAtTheFirstShow) {

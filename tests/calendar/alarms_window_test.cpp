@@ -1,10 +1,11 @@
 #include "calendar/alarms_page.h"
 #include "calendar/dated_alarms.h"
 #include "calendar/reminder.h"
+#include "calendar/reminder_windows.h"
 #include "calendar_fixture.h"
 #include "controls/date_drop_down_edit.h"
 #include "controls/state_controls.h"
-#include "controls/timer.h"
+#include "fake_panel.h"
 #include "sound/nuotit.h"
 
 #include <QPlainTextEdit>
@@ -23,14 +24,10 @@ const QString kKey = QStringLiteral("Software\\Arkivo\\Kalenteri");
 const QString kSwitches = QStringLiteral("Software\\Arkivo\\Kalenteri\\Hälytykset");
 const QString kSection = QStringLiteral("Hälytys päällä");
 
-// The control panel's reminder timer and flag, as the panel hands them over.
+// The control panel's reminder timer and flag are the fake panel's.
 class AlarmTest : public CalendarTest {
 protected:
-    void SetUp() override {
-        sound::SetNamedTune(QStringLiteral("Voice"), QStringLiteral("O4N4C"));
-        calendar::setReminderControls(&Timer6, &flag);
-    }
-    void TearDown() override { calendar::setReminderControls(nullptr, nullptr); }
+    void SetUp() override { sound::SetNamedTune(QStringLiteral("Voice"), QStringLiteral("O4N4C")); }
 
     DatedAlarms* alarms() const { return window->alarms()->alarms(); }
     QString stored(const QString& name) const { return services.registry.readString(kKey, name); }
@@ -43,8 +40,7 @@ protected:
     void chooseInterval(const char* radio) { window->findChild<QRadioButton*>(QString::fromLatin1(radio))->click(); }
     QDate today() const { return services.clock.now().date(); }
 
-    controls::Timer Timer6{QStringLiteral("Timer6"), 60000, false};
-    controls::CheckBox flag{QStringLiteral("CheckMuistuttaja"), QStringLiteral("Muistutus")};
+    FakePanel panel;
 };
 
 TEST_F(AlarmTest, SlotDatedTodayFiresWhenSwitchedOn) {
@@ -64,7 +60,7 @@ TEST_F(AlarmTest, SlotDatedTodayFiresWhenSwitchedOn) {
     EXPECT_EQ(window->alarms()->memo(3)->palette().color(QPalette::Text), QColor(Qt::red));
     EXPECT_EQ(stored("HälyAika3"), QStringLiteral("22.5.2002"));
     EXPECT_EQ(services.registry.value(kSwitches + "\\" + kSection, QStringLiteral("Häly3")), QStringLiteral("0"));
-    EXPECT_FALSE(Timer6.isActive()); // "Ei muistutusta"
+    EXPECT_FALSE(panel.reminderRunning); // "Ei muistutusta"
 
     // The next edit makes the text black again; blanks alone are stored empty.
     window->alarms()->memo(3)->setPlainText(QStringLiteral("   "));
@@ -149,41 +145,41 @@ TEST_F(AlarmTest, ReminderRepeatsAndSurvivesARestart) {
     create();
     chooseInterval("Radio3h");
     window->alarms()->switchBox(1)->click();
-    EXPECT_TRUE(Timer6.isActive());
-    EXPECT_EQ(Timer6.period(), 14400000);
-    EXPECT_FALSE(flag.isChecked()); // pending until acknowledged
+    EXPECT_TRUE(panel.reminderRunning);
+    EXPECT_EQ(panel.reminderInterval, 14400000);
+    EXPECT_FALSE(panel.reminderOn); // pending until acknowledged
 
     popup->Sulje->click();
     EXPECT_FALSE(popup->isVisible());
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(flag.isChecked());
+    EXPECT_TRUE(panel.reminderOn);
     EXPECT_TRUE(popup->isReminderLayout());
 
-    calendar::reminderTick();
+    calendar::reminder().tick();
     EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(popup->windowTitle(), QStringLiteral("Muistuttaja - Tänään on 22.5.2002"));
     EXPECT_EQ(window->activePage(), TKalenteriAlarm::Page::Alarms);
     EXPECT_EQ(tunes(), 2);
     popup->Jatka->click();
-    EXPECT_TRUE(Timer6.isActive());
+    EXPECT_TRUE(panel.reminderRunning);
 
     // Quit and start again: the pop-up's flag is the panel's stored value.
     restart();
-    Timer6.setEnabled(false);
-    flag.setChecked(services.registry.readString(QStringLiteral("Software\\Arkivo\\WindowState\\Paneeli\\Koko"),
-                                                 QStringLiteral("CheckMuistuttaja_Checked")) == "True");
-    calendar::resumeReminder();
+    panel.reminderRunning = false;
+    panel.reminderOn = (services.registry.readString(QStringLiteral("Software\\Arkivo\\WindowState\\Paneeli\\Koko"),
+                                                     QStringLiteral("CheckMuistuttaja_Checked")) == "True");
+    calendar::reminder().resume();
     EXPECT_TRUE(popup->isVisible());
     EXPECT_TRUE(popup->isReminderLayout());
     EXPECT_EQ(tunes(), 3);
-    EXPECT_TRUE(Timer6.isActive());
-    EXPECT_EQ(Timer6.period(), 14400000);
+    EXPECT_TRUE(panel.reminderRunning);
+    EXPECT_EQ(panel.reminderInterval, 14400000);
 
     popup->Lopeta->click();
-    EXPECT_FALSE(Timer6.isActive());
-    EXPECT_FALSE(flag.isChecked());
+    EXPECT_FALSE(panel.reminderRunning);
+    EXPECT_FALSE(panel.reminderOn);
     EXPECT_FALSE(popup->isReminderLayout());
-    calendar::resumeReminder();
+    calendar::reminder().resume();
     EXPECT_EQ(tunes(), 3);
 }
 
@@ -191,11 +187,11 @@ TEST_F(AlarmTest, NoReminderChoiceStopsTheTimerAtOnce) {
     create();
     chooseInterval("Radio1min");
     window->alarms()->switchBox(2)->click();
-    EXPECT_EQ(Timer6.period(), 60000);
+    EXPECT_EQ(panel.reminderInterval, 60000);
     chooseInterval("RadioEiMuistutusta");
-    EXPECT_FALSE(Timer6.isActive());
+    EXPECT_FALSE(panel.reminderRunning);
     popup->Sulje->click();
-    EXPECT_FALSE(flag.isChecked());
+    EXPECT_FALSE(panel.reminderOn);
     EXPECT_FALSE(popup->isReminderLayout());
 }
 

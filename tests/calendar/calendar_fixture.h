@@ -4,6 +4,7 @@
 #include "calendar/muistuttaja.h"
 #include "fakes.h"
 #include "qt_application.h"
+#include "settings/window_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,13 +28,24 @@ protected:
     ~CalendarTest() override {
         window.reset();
         popup.reset();
+        settings::clearLongLived();
         qunsetenv("ARKIVO_HOME");
     }
 
-    // Makes the windows, as the program's start does: pop-up first.
+    // Makes the windows, as the program's start does: pop-up first. They are
+    // the run's windows of the window registry, made again when asked for
+    // after they went.
     void create() {
-        popup = std::make_unique<TMuistuttaja>();
-        window = std::make_unique<TKalenteriAlarm>();
+        settings::setWindowMaker(settings::LongLived::Reminder, [this] {
+            popup = std::make_unique<TMuistuttaja>();
+            return static_cast<QWidget*>(popup.get());
+        });
+        settings::setWindowMaker(settings::LongLived::Calendar, [this] {
+            window = std::make_unique<TKalenteriAlarm>();
+            return static_cast<QWidget*>(window.get());
+        });
+        settings::longLived(settings::LongLived::Reminder);
+        settings::longLived(settings::LongLived::Calendar);
     }
     // A restart: the windows go (saving their values) and come again on the same registry and folder.
     void restart() {

@@ -69,14 +69,14 @@ TEST_F(DayDocumentTest, EmptiedTextWritesNothingAndOneCharacterReplacesTheFile) 
     writeBytes(file("20020522"), "Hammasl\xE4\xE4k\xE4ri klo 9\r\nKauppa\r\n");
     EXPECT_EQ(doc.open(QStringLiteral("20020522")), (QStringList{"Hammaslääkäri klo 9", "Kauppa"}));
 
-    EXPECT_FALSE(doc.linesChanged({}));
+    EXPECT_FALSE(doc.linesChanged({}).done());
     EXPECT_EQ(fileBytes(file("20020522")), QByteArray("Hammasl\xE4\xE4k\xE4ri klo 9\r\nKauppa\r\n"));
     EXPECT_EQ(doc.open(QStringLiteral("20020522")).size(), 2);
 
-    EXPECT_TRUE(doc.linesChanged({"x"}));
+    EXPECT_TRUE(doc.linesChanged({"x"}).done());
     EXPECT_EQ(fileBytes(file("20020522")), QByteArray("x\r\n"));
     // Written in UTF-8 and read back as such.
-    EXPECT_TRUE(doc.linesChanged({"Hammaslääkäri", ""}));
+    EXPECT_TRUE(doc.linesChanged({"Hammaslääkäri", ""}).done());
     EXPECT_EQ(fileBytes(file("20020522")), QByteArray("Hammasl\xC3\xA4\xC3\xA4k\xC3\xA4ri\r\n\r\n"));
     EXPECT_EQ(doc.open(QStringLiteral("20020522")), (QStringList{"Hammaslääkäri", ""}));
 }
@@ -84,7 +84,7 @@ TEST_F(DayDocumentTest, EmptiedTextWritesNothingAndOneCharacterReplacesTheFile) 
 TEST_F(DayDocumentTest, DayWithoutFileIsEmptyAndIsCreatedOnTyping) {
     EXPECT_TRUE(doc.open(QStringLiteral("20261212")).isEmpty());
     EXPECT_FALSE(QFile::exists(file("20261212")));
-    EXPECT_TRUE(doc.linesChanged({"a"}));
+    EXPECT_TRUE(doc.linesChanged({"a"}).done());
     EXPECT_EQ(fileBytes(file("20261212")), QByteArray("a\r\n"));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).size() == 1); // no temporary file left
 }
@@ -93,33 +93,43 @@ TEST_F(DayDocumentTest, UnwritableFileIsReportedOncePerFileAndRetried) {
     // A folder in the way of the day file: as a read-only folder or a full disk, the write fails.
     QDir(dir.path()).mkpath(QStringLiteral("blocked"));
     DayDocument blocked(dir.filePath(QStringLiteral("blocked/missing-folder")));
-    QSignalSpy failed(&blocked, &DayDocument::saveFailed);
+    // The failures to tell, with the file each is about.
+    QList<std::pair<QString, arkivo::calendar::FileResult>> failed;
+    const auto change = [&](const QStringList& lines) {
+        const arkivo::calendar::FileResult saved = blocked.linesChanged(lines);
+        if (saved.tell())
+            failed.append({blocked.path(blocked.dayKey()), saved});
+        return saved.done();
+    };
     blocked.open(QStringLiteral("20261212"));
-    EXPECT_FALSE(blocked.linesChanged({"a"}));
-    EXPECT_FALSE(blocked.linesChanged({"ab"}));
+    EXPECT_FALSE(change({"a"}));
+    EXPECT_FALSE(change({"ab"}));
     ASSERT_EQ(failed.size(), 1);
-    EXPECT_TRUE(failed[0][0].toString().endsWith(QStringLiteral("20261212.tim")));
-    EXPECT_FALSE(failed[0][1].toString().isEmpty());
+    EXPECT_TRUE(failed[0].first.endsWith(QStringLiteral("20261212.tim")));
+    EXPECT_EQ(failed[0].second.status, arkivo::calendar::FileResult::Status::Failed);
+    EXPECT_FALSE(failed[0].second.reason.isEmpty());
     blocked.open(QStringLiteral("20261213"));
-    EXPECT_FALSE(blocked.linesChanged({"a"}));
+    EXPECT_FALSE(change({"a"}));
     EXPECT_EQ(failed.size(), 2);
     // Once the folder exists the next change is written, and a later failure is told again.
     QDir(dir.path()).mkpath(QStringLiteral("blocked/missing-folder"));
-    EXPECT_TRUE(blocked.linesChanged({"abc"}));
+    EXPECT_TRUE(change({"abc"}));
     QDir(dir.filePath(QStringLiteral("blocked/missing-folder"))).removeRecursively();
-    EXPECT_FALSE(blocked.linesChanged({"abcd"}));
+    EXPECT_FALSE(change({"abcd"}));
     EXPECT_EQ(failed.size(), 3);
 }
 
 TEST_F(DayDocumentTest, UnreadableDayIsEmptyAndNotWrittenOver) {
     // A folder named as the day file cannot be read as text.
     QDir(dir.path()).mkpath(QStringLiteral("20261212.tim"));
-    QSignalSpy failed(&doc, &DayDocument::unreadableEdited);
     EXPECT_TRUE(doc.open(QStringLiteral("20261212")).isEmpty());
     EXPECT_TRUE(doc.openedUnreadable());
-    EXPECT_FALSE(doc.linesChanged({"a"}));
-    EXPECT_FALSE(doc.linesChanged({"ab"}));
-    EXPECT_EQ(failed.size(), 1);
+    const arkivo::calendar::FileResult first = doc.linesChanged({"a"});
+    const arkivo::calendar::FileResult second = doc.linesChanged({"ab"});
+    EXPECT_EQ(first.status, arkivo::calendar::FileResult::Status::Unreadable);
+    EXPECT_EQ(second.status, arkivo::calendar::FileResult::Status::Unreadable);
+    EXPECT_TRUE(first.tell());
+    EXPECT_FALSE(second.tell()); // told once
     EXPECT_TRUE(doc.unsaved());
     EXPECT_TRUE(QFileInfo(file("20261212")).isDir());
 }
@@ -144,8 +154,8 @@ TEST_P(OddDayFiles, OpenAndCloseLeaveTheFileByteForByte) {
     EXPECT_EQ(lines, c.shown);
     EXPECT_EQ(doc.openedForeign(), c.foreign);
     EXPECT_EQ(foreign.size(), c.foreign ? 1 : 0);
-    EXPECT_TRUE(doc.linesChanged(lines)); // the file holds them already
-    EXPECT_FALSE(doc.linesChanged({}));
+    EXPECT_TRUE(doc.linesChanged(lines).done()); // the file holds them already
+    EXPECT_FALSE(doc.linesChanged({}).done());
     EXPECT_EQ(fileBytes(file("20020522")), c.bytes);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
@@ -187,16 +197,16 @@ TEST_F(DayDocumentTest, AnEditKeepsTheLinesNotTouchedAsTheyWereRead) {
     writeBytes(file("20020522"), "\xEF\xBB\xBFKauppa \xE2\x82\xAC\r\nHammasl\xE4\xE4k\xE4ri\nloppu");
     QStringList lines = doc.open(QStringLiteral("20020522"));
     lines.insert(1, QStringLiteral("uusi ä"));
-    EXPECT_TRUE(doc.linesChanged(lines));
+    EXPECT_TRUE(doc.linesChanged(lines).done());
     EXPECT_EQ(fileBytes(file("20020522")),
               QByteArray("\xEF\xBB\xBFKauppa \xE2\x82\xAC\r\nuusi \xC3\xA4\r\nHammasl\xE4\xE4k\xE4ri\r\nloppu\r\n"));
     // The kept line stays as read through later saves, until the user changes it.
     lines.removeFirst();
-    EXPECT_TRUE(doc.linesChanged(lines));
+    EXPECT_TRUE(doc.linesChanged(lines).done());
     EXPECT_EQ(fileBytes(file("20020522")),
               QByteArray("\xEF\xBB\xBFuusi \xC3\xA4\r\nHammasl\xE4\xE4k\xE4ri\r\nloppu\r\n"));
     lines[1] = QStringLiteral("Hammaslääkäri klo 9");
-    EXPECT_TRUE(doc.linesChanged(lines));
+    EXPECT_TRUE(doc.linesChanged(lines).done());
     EXPECT_EQ(fileBytes(file("20020522")),
               QByteArray("\xEF\xBB\xBFuusi \xC3\xA4\r\nHammasl\xC3\xA4\xC3\xA4k\xC3\xA4ri klo 9\r\nloppu\r\n"));
 }

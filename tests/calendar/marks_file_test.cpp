@@ -108,14 +108,14 @@ TEST(MarksFile, TextsRoundTripAsUtf8AndNonExistentDaysKeepTheirMarks) {
     marks.at(6, 24).picture = 3;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Data2.dat"));
-    ASSERT_TRUE(calendar::saveMarksFile(path, marks, 2004));
+    ASSERT_TRUE(calendar::saveMarksFile(path, marks, 2004).done());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.contains(QStringLiteral("Helmikuun kolmaskymmenes €").toUtf8()));
     EXPECT_EQ(bytes.size(), 11532 + QStringLiteral("Helmikuun kolmaskymmenes €").toUtf8().size() + 8);
     PlannerMarks loaded;
-    EXPECT_EQ(calendar::loadMarksFile(path, loaded), calendar::MarksLoad::Loaded);
+    EXPECT_TRUE(calendar::loadMarksFile(path, loaded).done());
     EXPECT_EQ(loaded, marks);
 }
 
@@ -158,12 +158,16 @@ TEST(MarksFile, FileFormsReportMissingUnreadableAndUnwritable) {
     QTemporaryDir dir;
     PlannerMarks marks;
     marks.at(1, 2).text = QStringLiteral("pysyy");
-    EXPECT_EQ(calendar::loadMarksFile(dir.filePath(QStringLiteral("Data.dat")), marks), calendar::MarksLoad::Missing);
+    EXPECT_EQ(calendar::loadMarksFile(dir.filePath(QStringLiteral("Data.dat")), marks).status,
+              calendar::FileResult::Status::Missing);
     QFile empty(dir.filePath(QStringLiteral("Data3.dat")));
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
-    EXPECT_EQ(calendar::loadMarksFile(empty.fileName(), marks), calendar::MarksLoad::Failed);
+    const calendar::FileResult emptyRead = calendar::loadMarksFile(empty.fileName(), marks);
+    EXPECT_EQ(emptyRead.status, calendar::FileResult::Status::Failed);
+    EXPECT_EQ(emptyRead.reason, QStringLiteral("tiedosto on tyhjä"));
     EXPECT_EQ(QFileInfo(empty.fileName()).size(), 0); // nothing written back
-    EXPECT_FALSE(calendar::saveMarksFile(dir.filePath(QStringLiteral("no/such/folder/Data.dat")), marks, 2002));
+    EXPECT_EQ(calendar::saveMarksFile(dir.filePath(QStringLiteral("no/such/folder/Data.dat")), marks, 2002).status,
+              calendar::FileResult::Status::Failed);
     EXPECT_EQ(marks.at(1, 2).text, QStringLiteral("pysyy"));
 }

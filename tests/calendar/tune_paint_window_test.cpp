@@ -2,9 +2,9 @@
 // program, on a tone device that blocks for each tone as the sound card does.
 
 #include "calendar/reminder.h"
+#include "calendar/reminder_windows.h"
 #include "calendar_fixture.h"
-#include "controls/state_controls.h"
-#include "controls/timer.h"
+#include "fake_panel.h"
 #include "paint_counter.h"
 #include "platform/clock.h"
 #include "platform/event_wait_painter.h"
@@ -42,31 +42,28 @@ protected:
         platform::services().tone = &tone;
 
         sound::SetNamedTune(QStringLiteral("Voice"), QStringLiteral("O4N1CDEFGAB")); // seven whole notes
-        calendar::setReminderControls(&Timer6, &flag);
         create();
         // The pop-up and everything on it: an opaque cover takes the pop-up's own paint.
         popup->installEventFilter(&tone.painted);
         for (QWidget* part : popup->findChildren<QWidget*>())
             part->installEventFilter(&tone.painted);
     }
-    void TearDown() override { calendar::setReminderControls(nullptr, nullptr); }
 
     BlockingTone tone;
     platform::EventWaitPainter painter;
     platform::WaitPainterInstall install{painter};
-    controls::Timer Timer6{QStringLiteral("Timer6"), 60000, false};
-    controls::CheckBox flag{QStringLiteral("CheckMuistuttaja"), QStringLiteral("Muistutus")};
+    FakePanel panel;
 };
 
 TEST_F(TunePaintTest, TheAlarmPopupIsPaintedBeforeItsTune) {
-    calendar::alarmFiring();
+    calendar::reminder().alarmFiring();
     ASSERT_EQ(tone.paintedAtTone.size(), 7u);
     EXPECT_TRUE(tone.paintedAtTone.front()) << "the pop-up was not painted when the tune began";
     EXPECT_TRUE(popup->isVisible());
 }
 
 TEST_F(TunePaintTest, TheReminderPopupIsPaintedBeforeItsTune) {
-    calendar::reminderTick();
+    calendar::reminder().tick();
     ASSERT_EQ(tone.paintedAtTone.size(), 7u);
     EXPECT_TRUE(tone.paintedAtTone.front()) << "the pop-up was not painted when the tune began";
 }

@@ -1,6 +1,6 @@
 #include "locker/telefon.h"
 
-#include "fakes.h"
+#include "engine_fakes.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,10 +17,28 @@
 
 namespace {
 
+// Stands in for the window: answers the retry questions from a script (then
+// gives up) and writes the questions and the dial's error in one log.
+struct Asker {
+    QList<bool> answers;
+    QStringList log;
+    TTelefon::AskRetry ask() {
+        return [this](const QString& text) {
+            log << QStringLiteral("retry? ") + text;
+            return !answers.isEmpty() && answers.takeFirst();
+        };
+    }
+    void dial(TTelefon& puh) {
+        const TTelefon::DialResult result = puh.Dial(ask());
+        if (!result.ok)
+            log << QStringLiteral("error: ") + result.error;
+    }
+};
+
 // A pseudo-terminal pair standing in for a modem on COM2: the dialler opens
 // the far end through ARKIVO_COM2, the test reads what arrived at the master.
 struct Modem {
-    arkivo::test::TestServices services;
+    arkivo::test::EngineTestServices services;
     int master = -1;
     QString slave;
     TTelefon puh;
@@ -82,17 +100,19 @@ TEST(DiallerTest, SendsTheCommandsByteForByte) {
         m.puh.setDMethod(c.method);
         m.puh.setInitStr(c.init);
         m.puh.setTelNumber(c.number);
-        m.puh.Dial();
+        Asker asker;
+        asker.dial(m.puh);
         EXPECT_EQ(m.received(), c.expected);
-        EXPECT_TRUE(m.services.dialogs.log.isEmpty()) << m.services.dialogs.log.join('\n').toStdString();
+        EXPECT_TRUE(asker.log.isEmpty()) << asker.log.join('\n').toStdString();
         EXPECT_TRUE(m.puh.port().isOpen()); // kept open until the next dial
     }
 }
 
 TEST(DiallerTest, ASecondDialClosesTheFirstHandleBeforeOpening) {
     Modem m;
-    m.puh.Dial();
-    m.puh.Dial();
+    Asker asker;
+    asker.dial(m.puh);
+    asker.dial(m.puh);
     EXPECT_EQ(m.openHandles(), 1);
     EXPECT_EQ(m.received(), QByteArray("ATDT1234\r\nATDT1234\r\n"));
     m.puh.Close();
@@ -100,18 +120,19 @@ TEST(DiallerTest, ASecondDialClosesTheFirstHandleBeforeOpening) {
 }
 
 TEST(DiallerTest, MissingPortAsksRetryThenAbortEndsTheDial) {
-    arkivo::test::TestServices services;
+    arkivo::test::EngineTestServices services;
     qputenv("ARKIVO_COM3", QByteArray("/nonexistent/ttyModem"));
     TTelefon puh;
     puh.setCPort(TTelefon::COM3);
-    services.dialogs.answers = {arkivo::platform::Dialogs::Answer::Yes}; // Retry once, then Abort
-    puh.Dial();
+    Asker asker;
+    asker.answers = {true}; // Retry once, then Abort
+    asker.dial(puh);
     qunsetenv("ARKIVO_COM3");
-    EXPECT_EQ(services.dialogs.log, QStringList({
-                                        QStringLiteral("yesno: Arkivo-varoitus | Error opening COM3"),
-                                        QStringLiteral("yesno: Arkivo-varoitus | Error opening COM3"),
-                                        QStringLiteral("message: Arkivo-viesti | Not able to open port "),
-                                    }));
+    EXPECT_EQ(asker.log, QStringList({
+                             QStringLiteral("retry? Error opening COM3"),
+                             QStringLiteral("retry? Error opening COM3"),
+                             QStringLiteral("error: Not able to open port "),
+                         }));
     EXPECT_FALSE(puh.port().isOpen());
 }
 
@@ -130,16 +151,17 @@ TEST(DiallerTest, APortThatIsNoTerminalIsNotWrittenTo) {
     ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     for (const QString& path : {file, QStringLiteral("/dev/null"), fifo, dir.path()}) {
         SCOPED_TRACE(path.toStdString());
-        arkivo::test::TestServices services;
+        arkivo::test::EngineTestServices services;
         qputenv("ARKIVO_COM1", path.toLocal8Bit());
         TTelefon puh;
         puh.setCPort(TTelefon::COM1);
-        puh.Dial();
+        Asker asker;
+        asker.dial(puh);
         qunsetenv("ARKIVO_COM1");
-        EXPECT_EQ(services.dialogs.log, QStringList({
-                                            QStringLiteral("yesno: Arkivo-varoitus | Error opening COM1"),
-                                            QStringLiteral("message: Arkivo-viesti | Not able to open port "),
-                                        }));
+        EXPECT_EQ(asker.log, QStringList({
+                                 QStringLiteral("retry? Error opening COM1"),
+                                 QStringLiteral("error: Not able to open port "),
+                             }));
         EXPECT_FALSE(puh.port().isOpen());
     }
     QFile f(file);
@@ -174,12 +196,13 @@ TEST(DiallerTest, APortThatTakesNothingFailsAfterTheWriteLimit) {
         QElapsedTimer t;
         t.start();
         m.puh.setInitStr(c.init);
-        m.puh.Dial();
+        Asker asker;
+        asker.dial(m.puh);
         const qint64 ms = t.elapsed();
         ::close(filler);
         EXPECT_GE(ms, 1900);
         EXPECT_LT(ms, 5000);
-        EXPECT_EQ(m.services.dialogs.log, QStringList(QStringLiteral("message: Arkivo-viesti | ") + c.error));
+        EXPECT_EQ(asker.log, QStringList(QStringLiteral("error: ") + c.error));
         EXPECT_FALSE(m.puh.port().isOpen());
     }
 }

@@ -1,7 +1,7 @@
 #include "locker/break_in_log.h"
 #include "locker/lock_engine.h"
 
-#include "fakes.h"
+#include "engine_fakes.h"
 
 #include <QTemporaryDir>
 
@@ -156,7 +156,7 @@ TEST(BreakInLogTest, LinesAreTheShortDateAndLongTimeAndSurviveARestart) {
     QTemporaryDir dir;
     const QString file = dir.filePath("Arkivo.reg");
     {
-        arkivo::test::TestServices services;
+        arkivo::test::EngineTestServices services;
         arkivo::platform::RegistryStore store(file);
         (void)store.load();
         arkivo::platform::services().registry = &store;
@@ -170,7 +170,7 @@ TEST(BreakInLogTest, LinesAreTheShortDateAndLongTimeAndSurviveARestart) {
         ASSERT_TRUE(store.save());
         arkivo::platform::services().registry = &services.registry;
     }
-    arkivo::test::TestServices services;
+    arkivo::test::EngineTestServices services;
     arkivo::platform::RegistryStore store(file);
     (void)store.load();
     arkivo::platform::services().registry = &store;

@@ -34,12 +34,12 @@ namespace {
 
 using arkivo::locker::Part;
 
-// A seal that holds or refuses as the test says, and counts.
-struct TestSeal : arkivo::locker::ScreenSeal {
+// Grabs that hold or are refused as the test says, and count.
+struct TestGrabs : arkivo::locker::InputGrabs {
     bool* refuse;
     int* grabs;
     int* releases;
-    TestSeal(bool* r, int* g, int* rel) : refuse(r), grabs(g), releases(rel) {}
+    TestGrabs(bool* r, int* g, int* rel) : refuse(r), grabs(g), releases(rel) {}
     bool grab(QWidget*) override {
         ++*grabs;
         return !*refuse;
@@ -57,7 +57,7 @@ protected:
 
     std::unique_ptr<TLukitsin> make() {
         auto w = std::make_unique<TLukitsin>();
-        w->setScreenSeal(std::make_unique<TestSeal>(&refuse, &grabs, &releases));
+        w->seal().setGrabs(std::make_unique<TestGrabs>(&refuse, &grabs, &releases));
         return w;
     }
     template <typename T = QWidget> T* part(TLukitsin& w, const char* name) {
@@ -77,7 +77,7 @@ TEST_F(LockerWindowTest, LockedWindowIsSealedUntilTheRightPassword) {
     type(*w, "Edit1", QStringLiteral("Salainen"));
     w->lockAndShow();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(w->sealed());
+    EXPECT_TRUE(w->seal().sealed());
     EXPECT_FALSE(part(*w, "Panel1")->isVisible());
     EXPECT_TRUE(part(*w, "ProImage2")->isVisible());
 
@@ -90,14 +90,14 @@ TEST_F(LockerWindowTest, LockedWindowIsSealedUntilTheRightPassword) {
     type(*w, "Edit2", QStringLiteral("salainen"));
     w->SalaSanaNappiClick();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(w->sealed());
+    EXPECT_TRUE(w->seal().sealed());
     EXPECT_TRUE(services.dialogs.log.contains(QStringLiteral("message: Arkivo-viesti | VÄÄRÄ SALASANA?!")));
     EXPECT_TRUE(services.dialogs.log.contains(QStringLiteral("message: Arkivo-viesti | Not able to open port ")));
 
     type(*w, "Edit2", QStringLiteral("Salainen"));
     w->SalaSanaNappiClick();
     EXPECT_FALSE(w->isVisible());
-    EXPECT_FALSE(w->sealed());
+    EXPECT_FALSE(w->seal().sealed());
     EXPECT_GE(releases, 1);
     EXPECT_FALSE(panel.markChecked(arkivo::PanelMark::LockPending));
 }
@@ -123,18 +123,18 @@ TEST_F(LockerWindowTest, RefusedGrabIsRetriedThenTheUserIsTold) {
     w->lockAndShow();
     EXPECT_TRUE(w->engine().locked());
     for (int i = 0; i < 25; ++i)
-        w->keepSeal();
+        w->seal().keep();
     EXPECT_TRUE(w->engine().locked());
     refuse = false; // the other program let go in time
-    w->keepSeal();
-    EXPECT_TRUE(w->sealed());
+    w->seal().keep();
+    EXPECT_TRUE(w->seal().sealed());
 
     refuse = true;
-    w->setScreenSeal(std::make_unique<TestSeal>(&refuse, &grabs, &releases));
+    w->seal().setGrabs(std::make_unique<TestGrabs>(&refuse, &grabs, &releases));
     for (int i = 0; i < 30; ++i)
-        w->keepSeal();
+        w->seal().keep();
     EXPECT_FALSE(w->engine().locked());
-    EXPECT_FALSE(w->sealed());
+    EXPECT_FALSE(w->seal().sealed());
     EXPECT_TRUE(services.dialogs.messages().last().startsWith(QStringLiteral("Näyttöä ei voitu lukita")));
 }
 
@@ -272,7 +272,7 @@ TEST_F(LockerWindowTest, ScreensChangedWhileLockedStayCovered) {
     w->setScreenPlaces([&screens] { return screens; });
     type(*w, "Edit1", QStringLiteral("Salainen"));
     w->lockAndShow();
-    EXPECT_EQ(w->coveredAreas(), QList<QRect>({QRect(0, 0, 1280, 1024)}));
+    EXPECT_EQ(w->seal().coveredAreas(), QList<QRect>({QRect(0, 0, 1280, 1024)}));
 
     const struct {
         const char* name;
@@ -288,15 +288,15 @@ TEST_F(LockerWindowTest, ScreensChangedWhileLockedStayCovered) {
         SCOPED_TRACE(step.name);
         screens = step.screens;
         w->followScreens();
-        EXPECT_EQ(w->coveredAreas(), QList<QRect>{screens.primary} + screens.others);
-        EXPECT_TRUE(w->sealed());
+        EXPECT_EQ(w->seal().coveredAreas(), QList<QRect>{screens.primary} + screens.others);
+        EXPECT_TRUE(w->seal().sealed());
     }
     // Unlocked and hidden, a new screen gets no cover until the next show.
     type(*w, "Edit2", QStringLiteral("Salainen"));
     w->SalaSanaNappiClick();
     screens.others = {QRect(1280, 0, 1920, 1080)};
     w->followScreens();
-    EXPECT_TRUE(w->coveredAreas().isEmpty());
+    EXPECT_TRUE(w->seal().coveredAreas().isEmpty());
 }
 
 } // namespace

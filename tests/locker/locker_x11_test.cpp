@@ -6,6 +6,7 @@
 
 #include "fake_panel.h"
 #include "fakes.h"
+#include "locker/screen_seal.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -183,7 +184,7 @@ protected:
         locker = std::make_unique<TLukitsin>();
         locker->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Salainen"));
         locker->lockAndShow();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return locker->sealed() && other.viewable(lockerId()); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return locker->seal().sealed() && other.viewable(lockerId()); }, 5000));
     }
     void TearDown() override {
         locker.reset();
@@ -215,7 +216,7 @@ TEST_F(LockerX11Test, AnotherProgramsWindowRaisedAboveStaysUnderTheLocker) {
     // A window the window manager does not manage.
     const xcb_window_t popup = other.makeOverrideRedirect();
     EXPECT_TRUE(lockerStaysAbove(popup));
-    EXPECT_TRUE(locker->sealed());
+    EXPECT_TRUE(locker->seal().sealed());
 }
 
 TEST_F(LockerX11Test, DesktopSwitchMoveAndUnmapLeaveTheLockerShown) {
@@ -229,7 +230,7 @@ TEST_F(LockerX11Test, DesktopSwitchMoveAndUnmapLeaveTheLockerShown) {
     EXPECT_EQ(other.cardinal(lockerId(), "_NET_WM_DESKTOP"), 0xFFFFFFFFu);
     EXPECT_TRUE(other.viewable(lockerId()));
     run(QStringLiteral("xdotool"), {QStringLiteral("windowunmap"), QString::number(lockerId())});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return other.viewable(lockerId()) && locker->sealed(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return other.viewable(lockerId()) && locker->seal().sealed(); }, 3000));
     run(QStringLiteral("wmctrl"), {QStringLiteral("-s"), QStringLiteral("0")});
 }
 
@@ -245,7 +246,7 @@ TEST_F(LockerX11Test, MonitorsAddedWhileLockedAreCovered) {
     // counts is that the locker and the covers together hide every screen.
     const auto allCovered = [this] {
         QRegion covered;
-        for (const QRect& area : locker->coveredAreas())
+        for (const QRect& area : locker->seal().coveredAreas())
             covered += area;
         for (QScreen* screen : QGuiApplication::screens())
             if (!(QRegion(screen->geometry()) - covered).isEmpty())
@@ -253,7 +254,7 @@ TEST_F(LockerX11Test, MonitorsAddedWhileLockedAreCovered) {
         return true;
     };
     const auto places = [this] {
-        QString text = QDebug::toString(locker->coveredAreas()) + QStringLiteral(" screens:");
+        QString text = QDebug::toString(locker->seal().coveredAreas()) + QStringLiteral(" screens:");
         for (QScreen* screen : QGuiApplication::screens())
             text += QDebug::toString(screen->geometry());
         return text.toStdString();
@@ -265,7 +266,7 @@ TEST_F(LockerX11Test, MonitorsAddedWhileLockedAreCovered) {
     run(QStringLiteral("xrandr"), {QStringLiteral("--delmonitor"), QStringLiteral("oikea")});
     (void)QTest::qWaitFor([] { return QGuiApplication::screens().size() == 1; }, 3000);
     EXPECT_TRUE(QTest::qWaitFor(allCovered, 3000)) << places();
-    EXPECT_TRUE(locker->sealed());
+    EXPECT_TRUE(locker->seal().sealed());
     if (!split)
         GTEST_SKIP() << "the X server made no second monitor";
 }

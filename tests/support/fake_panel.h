@@ -29,12 +29,24 @@ public:
     void setHandleNavy() override { ++navies; }
     QPixmap backgroundPicture() const override { return picture; }
     QWidget* panelWindow() const override { return nullptr; }
+    bool reminderActive() const override { return reminderOn; }
+    void setReminderActive(bool on) override { reminderOn = on; }
+    void startReminderTimer(int ms) override {
+        if (ms > 0)
+            reminderInterval = ms;
+        reminderRunning = true;
+    }
+    void stopReminderTimer() override { reminderRunning = false; }
 
     QSet<QString> marks;
     QStringList indicators;
     QPixmap picture;
     int greys = 0;
     int navies = 0;
+    // The reminder's timer (`Timer6`: one minute until set) and flag.
+    int reminderInterval = 60000;
+    bool reminderRunning = false;
+    bool reminderOn = false;
 };
 
 } // namespace arkivo::test
