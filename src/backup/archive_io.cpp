@@ -13,6 +13,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,6 +97,21 @@ const QByteArray& hostToken() {
     return token;
 }
 
+// The process's id, asked once (and again in a forked child): a restore
+// names a temporary file for every file it writes.
+pid_t g_pid = 0;
+
+pid_t processId() {
+    static const bool once = [] {
+        ::pthread_atfork(nullptr, nullptr, [] { g_pid = 0; });
+        return true;
+    }();
+    (void)once;
+    if (g_pid == 0)
+        g_pid = ::getpid();
+    return g_pid;
+}
+
 const QByteArray& bootToken() {
     static const QByteArray token = [] {
         QFile id(QStringLiteral("/proc/sys/kernel/random/boot_id"));
@@ -128,9 +144,12 @@ bool OutputFile::create(const QString& target) {
     discard();
     m_target = target;
     m_errno = 0;
-    const QByteArray name = toNativeName(fileNameOf(target)).left(kMaxNameInTemp);
-    QByteArray templ = toNativeName(folderOfName(target)) + "/." + name + kTempMarker + hostToken() + '-' +
-                       bootToken() + '-' + QByteArray::number(qint64(::getpid())) + "-XXXXXX";
+    // Beside the target, by the target's own text: no need to ask for the
+    // current folder of a relative name.
+    const qsizetype slash = target.lastIndexOf(QLatin1Char('/'));
+    const QByteArray name = toNativeName(target.mid(slash + 1)).left(kMaxNameInTemp);
+    QByteArray templ = toNativeName(target.left(slash + 1)) + '.' + name + kTempMarker + hostToken() + '-' +
+                       bootToken() + '-' + QByteArray::number(qint64(processId())) + "-XXXXXX";
     const int fd = ::mkostemp(templ.data(), O_CLOEXEC);
     if (fd < 0) {
         m_errno = errno;
@@ -143,8 +162,7 @@ bool OutputFile::create(const QString& target) {
     m_fd = fd;
     m_tempPath = templ;
     m_written = 0;
-    m_buffer.clear();
-    m_buffer.reserve(kBufferSize);
+    m_buffer.clear(); // its room is taken at the first buffered write
     return true;
 }
 
@@ -161,6 +179,8 @@ bool OutputFile::write(const char* data, qint64 size) {
         m_written += size;
         return true;
     }
+    if (m_buffer.capacity() < kBufferSize)
+        m_buffer.reserve(kBufferSize);
     m_buffer.insert(m_buffer.end(), data, data + size);
     return true;
 }
@@ -185,10 +205,35 @@ bool OutputFile::flush() {
     return true;
 }
 
-bool OutputFile::setModified(const QDateTime& when) {
-    if (!flush() || !when.isValid())
+int OutputFile::writeAt(const char* data, qint64 size, qint64 offset) const {
+    if (m_fd < 0)
+        return EBADF;
+    while (size > 0) {
+        const ssize_t n = ::pwrite(m_fd, data, size_t(size), off_t(offset));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return EIO;
+        data += n;
+        size -= n;
+        offset += n;
+    }
+    return 0;
+}
+
+bool OutputFile::truncate(qint64 size) {
+    if (m_fd >= 0 && ::ftruncate(m_fd, off_t(size)) == 0)
+        return true;
+    m_errno = m_fd < 0 ? EBADF : errno;
+    return false;
+}
+
+bool OutputFile::setModified(qint64 ms) {
+    if (!flush())
         return false;
-    const qint64 ms = when.toMSecsSinceEpoch();
     struct timespec times[2];
     times[0].tv_sec = 0;
     times[0].tv_nsec = UTIME_OMIT;

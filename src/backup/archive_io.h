@@ -34,8 +34,17 @@ public:
     bool writeInt32(std::int32_t value);
     qint64 position() const { return m_written + qint64(m_buffer.size()); }
     bool flush();
+    // Writes at `offset` with pwrite, past the buffer and the file position:
+    // for a file whose parts several threads write at once. Safe from any
+    // thread while the file stays open. Returns 0, or the system's error
+    // number, which failedWith() hands to reason() on the owning thread.
+    int writeAt(const char* data, qint64 size, qint64 offset) const;
+    void failedWith(int error) { m_errno = error; }
+    // Cuts the file (written with writeAt) to `size` bytes.
+    bool truncate(qint64 size);
     int handle() const { return m_fd; }
-    bool setModified(const QDateTime& when);
+    // The last-write time, in milliseconds since the epoch.
+    bool setModified(qint64 msecsSinceEpoch);
     // Flushes and closes the temporary file, with `sync` also to the disk;
     // commit() or discard() follows.
     bool finish(bool sync = false);

@@ -179,7 +179,7 @@ int create(TBackupFile& engine, const Options& o) {
             pattern = QDir(pattern).filePath(QStringLiteral("*.* /s"));
         else if (o.recursive && !pattern.trimmed().endsWith(QLatin1String(" /s"), Qt::CaseInsensitive))
             pattern += QStringLiteral(" /s");
-        if (expandFilePatterns({pattern}, archive).isEmpty()) {
+        if (!anyFileMatches({pattern}, archive)) {
             say(stderr, QStringLiteral("arkivo-backup: nothing matches %1").arg(printableName(pattern)));
             ++unmatched;
             continue;

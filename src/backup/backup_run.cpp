@@ -201,7 +201,7 @@ bool BackupWriter::run(const QStringList& patterns) {
     QTemporaryFile idFile(QDir::tempPath() + QStringLiteral("/FIDXXXXXX"));
     m_entries.reserve(files.size() + 1);
     if (e.m_saveFileId)
-        m_entries.push_back({QString(), kFileListName, true});
+        m_entries.push_back({QString(), kFileListName, true, {}, 0, false});
     qint64 listed = 0;
     for (const QString& path : files) {
         struct stat st {};
@@ -209,7 +209,7 @@ bool BackupWriter::run(const QStringList& patterns) {
             e.m_vanished << path;
             continue;
         }
-        Entry entry{path, toNativeName(path), false};
+        Entry entry{path, toNativeName(path), false, {}, 0, false};
         entry.listedSize = st.st_size;
         e.m_totalSize += st.st_size;
         // A name holding CR LF would split its line in two: it has none.

@@ -1,5 +1,7 @@
 #include "backup/chunk_workers.h"
 
+#include "backup/archive_io.h"
+
 #include <libdeflate.h>
 #include <zlib.h>
 #ifdef ARKIVO_HAVE_ISAL
@@ -7,6 +9,8 @@
 #endif
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <vector>
 
 namespace arkivo::backup {
@@ -26,16 +30,49 @@ int libdeflateLevel(int zlibLevel) {
 }
 
 #ifdef ARKIVO_HAVE_ISAL
-// Level 1 goes to ISA-L's level 1, which packs 16 KiB chunks of text a little
-// smaller than zlib's level 1 does, in about half libdeflate's time. ISA-L
-// stops at its level 3, short of zlib's level 6 in size, so the higher levels
-// stay with libdeflate; level 0 is stored as before.
+// Level 1 goes to ISA-L's level 3, which packs 16 KiB chunks of text smaller
+// than zlib's level 1 does, in well under libdeflate's time. ISA-L's levels 1
+// and 2 would be faster still, but their output for one chunk changes from
+// run to run with where the library lands in memory, and an archive must not
+// depend on that. ISA-L stops at its level 3, short of zlib's level 6 in
+// size, so the higher levels stay with libdeflate; level 0 is stored as before.
 constexpr bool usesIsal(int zlibLevel) {
     return zlibLevel == 1;
 }
+constexpr int kIsalLevel = 3;
 // Holds the tokens of a whole chunk, so that the bytes do not depend on it.
-constexpr size_t kIsalLevelBuffer = ISAL_DEF_LVL1_SMALL;
+constexpr size_t kIsalLevelBuffer = ISAL_DEF_LVL3_SMALL;
 #endif
+
+// Order-0 entropy, in bits a byte, of every `step`th byte of the data.
+double entropyOf(const char* data, int size, int step) {
+    std::array<quint32, 256> counts{};
+    int n = 0;
+    for (int i = 0; i < size; i += step, ++n)
+        ++counts[uchar(data[i])];
+    double bits = 0;
+    for (const quint32 c : counts)
+        if (c != 0)
+            bits -= double(c) * std::log2(double(c) / n);
+    return bits / n;
+}
+
+// Compressed or encrypted bytes: every byte value about as common as any
+// other. Such a chunk would be stored after all (its stream is longer than
+// itself), so it is stored without the trial, which costs as much as
+// compressing text. A sample tells text and most data apart at once; only
+// a chunk that passes it is counted whole, against a bound that random
+// bytes reach (about 7.989 bits for 16 KiB) and data a compressor can
+// shorten by its letter frequencies does not. The decision depends on the
+// chunk alone, like the stream, so the archive is the same on any thread.
+bool looksIncompressible(const char* data, int size) {
+    if (size < kChunkSize)
+        return false; // the end of a file: too few bytes to judge
+    constexpr int kSampleStep = 8;
+    constexpr double kSampleBound = 7.8; // random bytes: about 7.91 for 2048 of them
+    constexpr double kWholeBound = 7.98;
+    return entropyOf(data, size, kSampleStep) >= kSampleBound && entropyOf(data, size, 1) >= kWholeBound;
+}
 
 } // namespace
 
@@ -65,13 +102,26 @@ void ChunkCodec::run(ChunkJob& job) {
     job.fitted = false;
     job.failed = false;
     job.outSize = 0;
-    if (job.kind == ChunkJob::Kind::Deflate)
+    job.writeError = 0;
+    switch (job.kind) {
+    case ChunkJob::Kind::Deflate:
         deflateChunk(job);
-    else
+        return;
+    case ChunkJob::Kind::Inflate:
         inflateChunk(job);
+        break;
+    case ChunkJob::Kind::Write:
+        break;
+    }
+    if (job.file && !job.failed) {
+        const bool stored = job.kind == ChunkJob::Kind::Write;
+        job.writeError = job.file->writeAt(stored ? job.in : job.out, stored ? job.inSize : job.outSize, job.offset);
+    }
 }
 
 void ChunkCodec::deflateChunk(ChunkJob& job) {
+    if (job.level != 0 && looksIncompressible(job.in, job.inSize))
+        return; // stored
 #ifdef ARKIVO_HAVE_ISAL
     if (usesIsal(job.level)) {
         isalDeflateChunk(job);
@@ -108,7 +158,7 @@ void ChunkCodec::isalDeflateChunk(ChunkJob& job) {
         m->isalLevelBuffer.resize(kIsalLevelBuffer);
     isal_zstream& s = m->isal;
     isal_deflate_stateless_init(&s);
-    s.level = 1;
+    s.level = kIsalLevel;
     s.level_buf = m->isalLevelBuffer.data();
     s.level_buf_size = uint32_t(m->isalLevelBuffer.size());
     s.gzip_flag = IGZIP_ZLIB;

@@ -17,12 +17,17 @@
 // and every inflation by libdeflate, the fastest inflater of the chunks of
 // either; zlib gives the second opinion on a stream libdeflate refuses. The
 // caller keeps the order: it submits jobs in archive order and waits for them
-// in the same order. It does not read or write any file.
+// in the same order. A restore hands the workers the file too: each writes
+// what it inflated at the chunk's place in it, so that the copying into the
+// file goes on several threads at once. Nothing else reads or writes files.
 
 namespace arkivo::backup {
 
+class OutputFile;
+
 struct ChunkJob {
-    enum class Kind { Deflate, Inflate };
+    // Write: a stored chunk, written as it is.
+    enum class Kind { Deflate, Inflate, Write };
     Kind kind = Kind::Deflate;
     int level = 1;
 
@@ -42,6 +47,12 @@ struct ChunkJob {
     bool done = false;    // guarded by the workers' mutex
     quint64 sequence = 0; // its place among the jobs submitted to the workers
 
+    // Inflate and Write: the file the chunk goes to (none: only checked) and
+    // its place there; the system's error number when writing failed.
+    const OutputFile* file = nullptr;
+    qint64 offset = 0;
+    int writeError = 0;
+
     // The block as it goes into the archive: length B and its bytes.
     int blockLength() const { return fitted ? outSize : -inSize; }
     const char* blockData() const { return fitted ? out : in; }
@@ -49,7 +60,8 @@ struct ChunkJob {
 
 // One compressor (for the level last asked) and one decompressor, kept for
 // reuse: every chunk is compressed on its own, so the bytes do not depend on
-// which codec or thread made them.
+// which codec or thread made them. run() also writes a restored chunk to
+// its file when the job names one.
 class ChunkCodec {
 public:
     ChunkCodec();

@@ -26,17 +26,39 @@ void listFolder(const QString& folder, QStringList& subfolders, QStringList& fil
         const QByteArray name(entry->d_name);
         if (name == "." || name == "..")
             continue;
-        const QByteArray full = native + '/' + name;
-        struct stat st {};
-        if (::lstat(full.constData(), &st) != 0)
-            continue;
-        if (S_ISDIR(st.st_mode)) {
-            subfolders << fromNativeName(name);
+        // The folder's entry tells the kind on most file systems; where it
+        // does not, or for a link, the file system is asked.
+        mode_t kind = 0;
+        switch (entry->d_type) {
+        case DT_DIR:
+            kind = S_IFDIR;
+            break;
+        case DT_REG:
+            kind = S_IFREG;
+            break;
+        case DT_LNK:
+        case DT_UNKNOWN: {
+            const QByteArray full = native + '/' + name;
+            struct stat st {};
+            if (::lstat(full.constData(), &st) != 0)
+                continue;
+            if (S_ISDIR(st.st_mode)) {
+                kind = S_IFDIR;
+                break;
+            }
+            // A link counts as the file it leads to; a link to a folder is
+            // not followed (it may loop).
+            if (S_ISLNK(st.st_mode) && ::stat(full.constData(), &st) != 0)
+                continue;
+            kind = S_ISREG(st.st_mode) ? S_IFREG : 0;
+            break;
+        }
+        default:
             continue;
         }
-        if (S_ISLNK(st.st_mode) && ::stat(full.constData(), &st) != 0)
-            continue;
-        if (S_ISREG(st.st_mode))
+        if (kind == S_IFDIR)
+            subfolders << fromNativeName(name);
+        else if (kind == S_IFREG)
             files << fromNativeName(name);
     }
     ::closedir(dir);
@@ -57,6 +79,8 @@ struct Expansion {
     QStringList paths;
     QSet<QString> seen;
     QString archive;
+    bool firstOnly = false; // stop at the first path found
+    bool done() const { return firstOnly && !paths.isEmpty(); }
 
     void expand(const QString& folder, const QString& mask, bool recursive) {
         const QDir dir(folder);
@@ -67,8 +91,11 @@ struct Expansion {
             listFolder(folder, subfolders, found);
         if (recursive) {
             // Symbolic links to folders are not followed: they may loop.
-            for (const QString& sub : subfolders)
+            for (const QString& sub : subfolders) {
                 expand(dir.filePath(sub), mask, true);
+                if (done())
+                    return;
+            }
         }
         QStringList files;
         if (wildcards) {
@@ -84,16 +111,21 @@ struct Expansion {
                 continue;
             seen.insert(path);
             paths << path;
+            if (done())
+                return;
         }
     }
 };
 
 } // namespace
 
-QStringList expandFilePatterns(const QStringList& patterns, const QString& archiveFile) {
+namespace {
+
+Expansion expanded(const QStringList& patterns, const QString& archiveFile, bool firstOnly) {
     static const QRegularExpression recursiveSwitch(QStringLiteral("\\s+/[sS]$"));
     Expansion e;
     e.archive = absoluteName(archiveFile);
+    e.firstOnly = firstOnly;
     for (const QString& entry : patterns) {
         QString pattern = entry.trimmed();
         const QRegularExpressionMatch m = recursiveSwitch.match(pattern);
@@ -107,8 +139,20 @@ QStringList expandFilePatterns(const QStringList& patterns, const QString& archi
             mask = QStringLiteral("*");
         const QString folder = pattern.endsWith(QLatin1Char('/')) ? absoluteName(pattern) : folderOfName(pattern);
         e.expand(folder, mask, recursive);
+        if (e.done())
+            break;
     }
-    return e.paths;
+    return e;
+}
+
+} // namespace
+
+QStringList expandFilePatterns(const QStringList& patterns, const QString& archiveFile) {
+    return expanded(patterns, archiveFile, false).paths;
+}
+
+bool anyFileMatches(const QStringList& patterns, const QString& archiveFile) {
+    return !expanded(patterns, archiveFile, true).paths.isEmpty();
 }
 
 } // namespace arkivo::backup

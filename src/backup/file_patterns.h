@@ -15,5 +15,7 @@
 namespace arkivo::backup {
 
 QStringList expandFilePatterns(const QStringList& patterns, const QString& archiveFile);
+// Whether the patterns take any file at all; stops at the first.
+bool anyFileMatches(const QStringList& patterns, const QString& archiveFile);
 
 } // namespace arkivo::backup

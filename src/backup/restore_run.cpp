@@ -17,6 +17,7 @@
 #include <QSet>
 
 #include <deque>
+#include <optional>
 #include <sys/stat.h>
 
 namespace arkivo::backup {
@@ -36,11 +37,20 @@ struct Target {
     QString stored; // its name in the archive
     quint32 dosTime = 0;
     OutputFile out;
+    // The workers write each chunk where it would be if every chunk before
+    // it held kChunkSize bytes, as the chunks of every whole file do. The
+    // file's real length so far is known once its chunks are taken in order;
+    // a chunk that was placed wrong (after a short one) is written again at
+    // its real place, and the file is cut to its length at the end.
+    qint64 chunks = 0;  // chunks handed to the workers
+    qint64 written = 0; // bytes of the chunks taken in order
+    bool misplaced = false;
 };
 
 struct Pending {
     ChunkJob* job = nullptr; // a block to write, or null: the target is complete
     bool stored = false;
+    bool submitted = false; // the job went to the workers
     std::shared_ptr<Target> target;
 };
 
@@ -59,9 +69,7 @@ public:
         }
     }
     ~RestoreReader() {
-        for (Pending& p : m_pending)
-            if (p.job)
-                m_workers.wait(p.job);
+        settle();
         for (Pending& p : m_pending)
             if (p.target)
                 p.target->out.discard();
@@ -82,9 +90,36 @@ private:
     bool readSegment(const std::shared_ptr<Target>& into);
     void finishCurrent();
     void writeOne();
+    // The stored date as a moment. Restored files mostly share a few dates,
+    // so the last one is kept: turning local time into a moment reads the
+    // time zone's file each time.
+    std::optional<qint64> momentOf(quint32 dosTime) {
+        if (!m_lastMomentKnown || dosTime != m_lastDosTime) {
+            const QDateTime when = fromDosDateTime(dosTime);
+            m_lastDosTime = dosTime;
+            m_lastMoment = when.isValid() ? std::optional<qint64>(when.toMSecsSinceEpoch()) : std::nullopt;
+            m_lastMomentKnown = true;
+        }
+        return m_lastMoment;
+    }
     void drain() {
         while (!m_pending.empty())
             writeOne();
+    }
+    // Waits for every job the workers hold: none writes into a file after
+    // it has been closed (its descriptor may be another file's by then).
+    void settle() {
+        for (Pending& p : m_pending)
+            if (p.submitted)
+                m_workers.wait(p.job);
+    }
+    void failWriting(Target& t, int error = 0) {
+        if (error != 0)
+            t.out.failedWith(error);
+        e.m_failedFiles << t.path;
+        e.setError(errCannotReadFile, printableName(t.path) + reasonOf(t.out));
+        settle();
+        t.out.discard();
     }
     // An error found while reading ahead: what came before it in the archive
     // is written (and its own errors reported) first.
@@ -114,6 +149,9 @@ private:
     QString m_madeFolder; // the last folder made or found for a file
     QSet<QString> m_cleanedFolders;
     bool m_totalKnown = true;
+    quint32 m_lastDosTime = 0;
+    bool m_lastMomentKnown = false;
+    std::optional<qint64> m_lastMoment;
 
     std::vector<std::unique_ptr<ChunkJob>> m_jobs;
     std::vector<ChunkJob*> m_free;
@@ -293,7 +331,9 @@ bool RestoreReader::volumeBelongs(const VolumeStamp& previous, int number) {
 // one folder follow one another: the folder made for the last file is taken
 // again while it is still a folder of its own, not a link.
 bool RestoreReader::makeFolder(const QString& path) {
-    const QString folder = folderOfName(path);
+    // By the path's own text: a relative one needs no lookup of the current folder.
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QStringLiteral(".") : path.left(std::max<qsizetype>(slash, 1));
     if (!m_madeFolder.isEmpty() && folder == m_madeFolder) {
         struct stat st {};
         if (::lstat(toNativeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode))
@@ -373,10 +413,15 @@ bool RestoreReader::readSegment(const std::shared_ptr<Target>& into) {
         }
         m_free.pop_back();
         job->inSize = size;
-        job->kind = ChunkJob::Kind::Inflate;
-        if (b > 0)
+        const bool stored = b < 0;
+        // Only checked: a stored chunk needs no work.
+        const bool submitted = !stored || !m_testOnly;
+        job->kind = stored ? ChunkJob::Kind::Write : ChunkJob::Kind::Inflate;
+        job->file = m_testOnly ? nullptr : &into->out;
+        job->offset = into->chunks++ * kChunkSize;
+        if (submitted)
             m_workers.submit(job);
-        m_pending.push_back({job, b < 0, into});
+        m_pending.push_back({job, stored, submitted, into});
     }
     return false;
 }
@@ -384,7 +429,7 @@ bool RestoreReader::readSegment(const std::shared_ptr<Target>& into) {
 // The current file is whole once the next record is not its continuation.
 void RestoreReader::finishCurrent() {
     if (m_current)
-        m_pending.push_back({nullptr, false, m_current});
+        m_pending.push_back({nullptr, false, false, m_current});
     m_current.reset();
 }
 
@@ -400,6 +445,10 @@ void RestoreReader::writeOne() {
                 ++e.m_processedFiles;
             return;
         }
+        if (t.misplaced && !t.out.truncate(t.written)) {
+            failWriting(t);
+            return;
+        }
         if (e.OnFileRestored) {
             QString name = t.path;
             QFile stream;
@@ -409,7 +458,8 @@ void RestoreReader::writeOne() {
                 stream.flush();
             }
         }
-        t.out.setModified(fromDosDateTime(t.dosTime));
+        if (const std::optional<qint64> ms = momentOf(t.dosTime))
+            t.out.setModified(*ms);
         if (!t.out.commit()) {
             e.m_failedFiles << t.path;
             e.setError(errCannotReadFile, printableName(t.path) + reasonOf(t.out));
@@ -419,24 +469,32 @@ void RestoreReader::writeOne() {
         return;
     }
     ChunkJob* job = p.job;
-    if (!p.stored)
+    if (p.submitted)
         m_workers.wait(job);
     m_free.push_back(job);
     if (!e.m_continue)
         return;
     if (!p.stored && job->failed) {
         e.setError(errCompression, t.stored);
+        settle();
         t.out.discard();
         return;
     }
     const char* data = p.stored ? job->in : job->out;
     const int size = p.stored ? job->inSize : job->outSize;
-    if (!m_testOnly && !t.out.write(data, size)) {
-        e.m_failedFiles << t.path;
-        e.setError(errCannotReadFile, printableName(t.path) + reasonOf(t.out));
-        t.out.discard();
-        return;
+    if (!m_testOnly) {
+        int error = job->writeError;
+        if (error == 0 && job->offset != t.written) {
+            // A chunk before it was short: it goes on where that one ended.
+            error = t.out.writeAt(data, size, t.written);
+            t.misplaced = true;
+        }
+        if (error != 0) {
+            failWriting(t, error);
+            return;
+        }
     }
+    t.written += size;
     e.m_processedBytes += size;
     e.idle();
     e.progress(m_testOnly ? t.stored : t.path);

@@ -518,6 +518,28 @@ TEST_F(Interruption, MessagesGiveTheReasonTheVolumeAndEveryRefusedName) {
     EXPECT_TRUE(engine.ErrorText().startsWith("Cannot read file: 3 files: ../yksi.txt, ../../kaksi.txt, a/../kolme"))
         << engine.ErrorText().toStdString();
     EXPECT_EQ(get("out2/koti/hyva.txt"), "ok");
+
+    // A restored file the system will not take (too large here), written by
+    // the workers: its name and the reason, nothing of it left behind, and
+    // the file before it whole.
+    put("big/a.txt", text(50000));
+    put("big/b.bin", randomBytes(300000));
+    ASSERT_TRUE(engine.Backup({path("big/* /s")}, path("big.var")));
+    const int refused = inChild([&] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{100000, 100000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        TBackupFile restorer;
+        restorer.setThreads(2);
+        const bool ok = restorer.Restore(path("big.var"), path("out3"));
+        const bool said =
+            restorer.ErrorText() ==
+            QString("Cannot read file: %1 (%2)").arg(path("out3/b.bin"), QString::fromLocal8Bit(std::strerror(EFBIG)));
+        ::_exit(!ok && said && restorer.FailedFiles() == QStringList{path("out3/b.bin")} ? 0 : 1);
+    });
+    EXPECT_TRUE(WIFEXITED(refused) && WEXITSTATUS(refused) == 0);
+    EXPECT_EQ(get("out3/a.txt"), text(50000));
+    EXPECT_EQ(QDir(path("out3")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});
 }
 
 } // namespace

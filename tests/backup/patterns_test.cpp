@@ -4,6 +4,9 @@
 
 #include "backup_fixture.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace arkivo::backup;
 using namespace backup_test;
 
@@ -49,6 +52,23 @@ TEST_F(Patterns, ExpansionTable) {
             patterns << (s.trimmed().startsWith('/') ? s : path("") + "/" + s.trimmed());
         EXPECT_EQ(expand(patterns), c.files);
     }
+}
+
+// Links count as the file they lead to; a link to a folder is not followed
+// (it may loop); dangling links and other kinds of entry are left out. The
+// kind is mostly told by the folder's own entry, so each kind is here.
+TEST_F(Patterns, LinksAndOtherEntriesByTheirKind) {
+    const QString data = path("data");
+    ASSERT_EQ(::symlink("a.txt", QFile::encodeName(data + "/linkki.txt").constData()), 0);
+    ASSERT_EQ(::symlink("x", QFile::encodeName(data + "/kansiolinkki").constData()), 0);
+    ASSERT_EQ(::symlink("puuttuu.txt", QFile::encodeName(data + "/orpo.txt").constData()), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(data + "/putki.txt").constData(), 0600), 0);
+    EXPECT_EQ(expand({data + "/*.txt /s"}),
+              (QStringList{"data/w/e.txt", "data/x/y/d.txt", "data/x/c.txt", "data/.piilo.txt", "data/a.txt",
+                           "data/b.txt", "data/linkki.txt"}));
+    EXPECT_TRUE(anyFileMatches({data + "/*.txt /s"}, path("data/k.var")));
+    EXPECT_TRUE(anyFileMatches({data + "/*.doc /s"}, path("data/k.var")));
+    EXPECT_FALSE(anyFileMatches({data + "/*.var /s", data + "/*.jpg"}, path("data/k.var")));
 }
 
 } // namespace

@@ -26,6 +26,50 @@ protected:
     }
 };
 
+// Files are written by several threads at once, each chunk where it would
+// be if every chunk before it were whole. Another writer's chunks may be
+// shorter mid-file (or empty): the file must still come out byte for byte,
+// no longer than its data, whatever the thread count.
+TEST_F(Restoring, ChunksOfAnyLengthGiveTheWholeFileWithAnyThreadCount) {
+    const std::string data = text(200000) + randomBytes(30000);
+    const std::vector<size_t> cuts{16384, 100, 0, 16384, 5000, 16384, 16384, 1, 16384, 16384, 30000 - 16384};
+    layout::Writer w;
+    w.header("Epätasaiset palat", int32_t(data.size()), 2);
+    w.recordStart(spath("src/palat.txt"), kDos20240506);
+    w.segmentStart();
+    size_t at = 0;
+    for (size_t i = 0; at < data.size(); ++i) {
+        const size_t n =
+            i < cuts.size() ? std::min(cuts[i], data.size() - at) : std::min<size_t>(16384, data.size() - at);
+        // Random bytes stored, text compressed: both kinds of block out of step.
+        if (i % 3 == 2 && n > 0)
+            w.storedBlock(data.substr(at, n));
+        else
+            w.compressedBlock(data.substr(at, n), 1);
+        at += n;
+    }
+    w.segmentEnd();
+    w.recordStart(spath("src/tasan.txt"), kDos20240506);
+    w.segmentStart();
+    w.compressedBlock(data.substr(0, 16384), 1);
+    w.compressedBlock(data.substr(16384, 777), 1);
+    w.segmentEnd();
+    w.end();
+    layout::writeFile(spath("palat.var"), w.out);
+
+    for (int threads : {1, 2, 4}) {
+        SCOPED_TRACE(threads);
+        TBackupFile engine;
+        engine.setThreads(threads);
+        const QString to = path(QString("out%1").arg(threads));
+        ASSERT_TRUE(engine.Restore(path("palat.var"), to)) << engine.ErrorText().toStdString();
+        EXPECT_TRUE(get(QString("out%1/palat.txt").arg(threads)) == data);
+        EXPECT_TRUE(get(QString("out%1/tasan.txt").arg(threads)) == data.substr(0, 16384 + 777));
+        EXPECT_EQ(QFileInfo(to + "/palat.txt").lastModified(), at20240506());
+        EXPECT_EQ(QDir(to).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary file left
+    }
+}
+
 TEST_F(Restoring, FiveModesDecideByExistenceAndDate) {
     enum Existing { None, Older, Newer };
     struct Case {
