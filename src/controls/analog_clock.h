@@ -19,7 +19,9 @@ namespace arkivo::controls {
 // the font colour, inside a frame of an outer and an inner bevel
 // (`BevelWidth` pixels each), a border of `BorderWidth` pixels between them
 // and an optional single line (`BorderStyle`). It follows the clock service
-// and repaints on each whole second, only where the hands were and are. Mouse events go to whoever filters them.
+// and repaints on each whole second, only where the hands that moved were and
+// are: the seconds hand every second, the minute and hour hands once a minute.
+// Mouse events go to whoever filters them.
 class AnalogClock : public Control {
     Q_OBJECT
     Q_PROPERTY(QColor Color READ color WRITE setColor)
@@ -62,6 +64,8 @@ public:
     QRect faceRect() const;
     // The area the hour, minute and seconds hands cover at `t`.
     QRegion handsRegion(const QTime& t) const;
+    // Where the hands that differ between `from` and `to` were and are.
+    QRegion movedRegion(const QTime& from, const QTime& to) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -75,6 +79,9 @@ private:
     };
     using Hands = std::array<Hand, 3>;
     Hands hands(const QTime& t) const;
+    static int pieceCount(const Hand& h);
+    static QRect pieceBox(const Hand& h, int piece, int pieces);
+    static QRegion handRegion(const Hand& h);
     void tick();
 
     QColor m_color{Qt::black};

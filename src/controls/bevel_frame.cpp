@@ -17,14 +17,14 @@ void BevelFrame::paintEvent(QPaintEvent*) {
 void drawBevel(QPainter& p, const QRect& r, int width, bool lowered, const QPalette& palette) {
     const QColor topLeft = palette.color(lowered ? QPalette::Dark : QPalette::Light);
     const QColor bottomRight = palette.color(lowered ? QPalette::Light : QPalette::Dark);
+    // One-pixel edges filled rather than drawn as lines: no pen to set up,
+    // and the panel's clock has its frame painted again every second.
     for (int i = 0; i < width; ++i) {
         const QRect e = r.adjusted(i, i, -1 - i, -1 - i);
-        p.setPen(topLeft);
-        p.drawLine(e.topLeft(), e.topRight());
-        p.drawLine(e.topLeft(), e.bottomLeft());
-        p.setPen(bottomRight);
-        p.drawLine(e.bottomLeft(), e.bottomRight());
-        p.drawLine(e.topRight(), e.bottomRight());
+        p.fillRect(QRect(e.left(), e.top(), e.width(), 1), topLeft);
+        p.fillRect(QRect(e.left(), e.top(), 1, e.height()), topLeft);
+        p.fillRect(QRect(e.left(), e.bottom(), e.width(), 1), bottomRight);
+        p.fillRect(QRect(e.right(), e.top(), 1, e.height()), bottomRight);
     }
 }
 

@@ -12,6 +12,7 @@ ClockLabel::ClockLabel(const QString& name, const QString& format, QWidget* pare
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &ClockLabel::tick);
+    connect(&m_cover, &platform::WindowCoverWatch::coveredChanged, this, &ClockLabel::coveredChanged);
     fitWidest();
 }
 
@@ -44,8 +45,18 @@ void ClockLabel::tick() {
 }
 
 void ClockLabel::showEvent(QShowEvent* event) {
+    m_cover.watch(this);
     tick();
     ShadowLabel::showEvent(event);
+}
+
+// Nobody sees the seconds under a window that covers the whole bar: the
+// clock rests until a part of its window shows again.
+void ClockLabel::coveredChanged(bool covered) {
+    if (covered)
+        m_timer.stop();
+    else if (isVisible())
+        tick();
 }
 
 void ClockLabel::hideEvent(QHideEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/shadow_label.h"
+#include "platform/window_cover_watch.h"
 
 #include <QTimer>
 
@@ -8,8 +9,9 @@ namespace arkivo::controls {
 
 // A shadow label that shows the current date and time in its `Format`
 // ("ddddd  tt" gives "11.12.2026  12:00:00"), refreshed by itself at each
-// new second while it is visible. Its widest text always fits between its
-// edges, shadows included.
+// new second while it is visible and its window is not wholly covered by
+// other windows (a screen locker over the bar). Its widest text always fits
+// between its edges, shadows included.
 class ClockLabel : public ShadowLabel {
     Q_OBJECT
     Q_PROPERTY(QString Format READ format WRITE setFormat)
@@ -21,6 +23,9 @@ public:
     void setFormat(const QString& format);
     // Reads the clock and shows its time now.
     void refresh();
+    // Whether the label is kept up to the second (shown, its window not covered).
+    bool ticking() const { return m_timer.isActive(); }
+    platform::WindowCoverWatch& coverWatch() { return m_cover; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -28,10 +33,12 @@ protected:
 
 private:
     void tick();
+    void coveredChanged(bool covered);
     void fitWidest();
 
     QString m_format;
     QTimer m_timer;
+    platform::WindowCoverWatch m_cover;
 };
 
 } // namespace arkivo::controls

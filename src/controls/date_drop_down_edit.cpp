@@ -1,6 +1,8 @@
 #include "controls/date_drop_down_edit.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QToolButton>
 
 namespace arkivo::controls {
@@ -47,7 +49,32 @@ DateDropDownEdit::DateDropDownEdit(const QString& name, QWidget* parent) : QDate
     setObjectName(name);
     setDisplayFormat(QStringLiteral("d.M.yyyy"));
     setCalendarPopup(true);
+}
+
+void DateDropDownEdit::makeCalendar() {
+    if (m_calendarMade)
+        return;
+    m_calendarMade = true;
     setCalendarWidget(new DropDownCalendar(this));
+}
+
+QCalendarWidget* DateDropDownEdit::calendar() {
+    makeCalendar();
+    return calendarWidget();
+}
+
+// The calendar drops down from a click on the field's button and from F4 or
+// Alt+Down; before the field would make a plain calendar of its own, ours is set.
+void DateDropDownEdit::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        makeCalendar();
+    QDateEdit::mousePressEvent(event);
+}
+
+void DateDropDownEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F4 || (event->key() == Qt::Key_Down && (event->modifiers() & Qt::AltModifier)))
+        makeCalendar();
+    QDateEdit::keyPressEvent(event);
 }
 
 } // namespace arkivo::controls

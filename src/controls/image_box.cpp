@@ -9,6 +9,7 @@ ImageBox::ImageBox(const QString& name, QWidget* parent) : Control(name, parent)
 void ImageBox::setPicture(const QPixmap& picture) {
     m_picture = picture;
     m_scaled = QPixmap();
+    updateOpaque();
     update();
 }
 
@@ -22,7 +23,21 @@ bool ImageBox::loadPicture(const QString& path) {
 
 void ImageBox::setStretch(bool on) {
     m_stretch = on;
+    updateOpaque();
     update();
+}
+
+void ImageBox::resizeEvent(QResizeEvent* event) {
+    updateOpaque();
+    Control::resizeEvent(event);
+}
+
+// A picture without transparent pixels that fills the box hides whatever lies
+// below it, which then need not be painted: the panel's clock repaints over
+// its background picture every second.
+void ImageBox::updateOpaque() {
+    const bool fills = m_stretch || (m_picture.width() >= width() && m_picture.height() >= height());
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull() && !m_picture.hasAlphaChannel() && fills);
 }
 
 void ImageBox::paintEvent(QPaintEvent*) {

@@ -22,8 +22,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void updateOpaque();
+
     QPixmap m_picture;
     QPixmap m_scaled; // the stretched picture at the box's size, made once per size
     bool m_stretch = false;

@@ -216,12 +216,12 @@ QString ShadowLabel::displayText(const QString& caption, int* underlinedIndex) {
     return out;
 }
 
-void ShadowLabel::paintEvent(QPaintEvent*) {
+void ShadowLabel::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (m_color.isValid())
         p.fillRect(rect(), m_color);
     if (m_plain) {
-        paintPlain(p);
+        paintPlain(p, event->rect());
         return;
     }
     int underlined = -1;
@@ -274,17 +274,35 @@ QPointF ShadowLabel::textOrigin() const {
     return QPointF(qRound(x), qRound(y));
 }
 
-void ShadowLabel::paintPlain(QPainter& p) {
+void ShadowLabel::paintPlain(QPainter& p, const QRect& area) {
     const int step = m_direction == Direction::DownRight ? 1 : -1;
     const QPointF at = textOrigin();
+    // Only the glyphs that reach into the area: a clock's second paints one
+    // or two of them, not the whole date and time three times over. A glyph
+    // is taken with a margin for its shadows and for parts that stick out of
+    // its advance.
+    QGlyphRun run = m_run;
+    const QList<QPointF> positions = m_run.positions();
+    const qsizetype n = positions.size();
+    constexpr qreal margin = 3;
+    qsizetype first = 0;
+    while (first + 1 < n && at.x() + positions[first + 1].x() + margin < area.left())
+        ++first;
+    qsizetype last = n;
+    while (last - 1 > first && at.x() + positions[last - 1].x() - margin > area.right())
+        --last;
+    if (first > 0 || last < n) {
+        run.setGlyphIndexes(m_run.glyphIndexes().mid(first, last - first));
+        run.setPositions(positions.mid(first, last - first));
+    }
     p.setPen(m_highlight);
-    p.drawGlyphRun(at + QPointF(step, step), m_run);
+    p.drawGlyphRun(at + QPointF(step, step), run);
     if (m_style == Style::Recessed) {
         p.setPen(palette().color(QPalette::Dark));
-        p.drawGlyphRun(at - QPointF(step, step), m_run);
+        p.drawGlyphRun(at - QPointF(step, step), run);
     }
     p.setPen(fontColor());
-    p.drawGlyphRun(at, m_run);
+    p.drawGlyphRun(at, run);
 }
 
 void ShadowLabel::mouseMoveEvent(QMouseEvent* event) {

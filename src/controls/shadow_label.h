@@ -89,7 +89,7 @@ private:
     void fitCaption();
     void prepareText();
     void measureWidest();
-    void paintPlain(QPainter& p);
+    void paintPlain(QPainter& p, const QRect& area);
     QPointF textOrigin() const;
 
     QString m_caption;

@@ -27,7 +27,7 @@ struct PaintSpy : QObject {
 
 } // namespace
 
-TEST(AnalogClock, ASecondRepaintsOnlyWhereTheHandsWereAndAreOnWholeSeconds) {
+TEST(AnalogClock, ASecondRepaintsOnlyWhereTheMovedHandsWereAndAreOnWholeSeconds) {
     test::ensureApplication();
     test::TestServices services;
     services.clock.set(QDateTime(QDate(2026, 12, 13), QTime(8, 0, 1, 400)));
@@ -50,22 +50,39 @@ TEST(AnalogClock, ASecondRepaintsOnlyWhereTheHandsWereAndAreOnWholeSeconds) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(spy.painted.isEmpty());
 
-    services.clock.set(QDateTime(QDate(2026, 12, 13), QTime(8, 0, 2, 1)));
-    QTimerEvent next(timer->timerId());
-    QCoreApplication::sendEvent(timer, &next);
-    QCoreApplication::processEvents();
-    const QRegion expected = clock.handsRegion(QTime(8, 0, 1)) | clock.handsRegion(QTime(8, 0, 2));
-    EXPECT_EQ(spy.painted, expected);
-    // Far less than the face: the hands' boxes, not the whole screen.
+    auto tickAt = [&](const QTime& t) {
+        spy.painted = QRegion();
+        services.clock.set(QDateTime(QDate(2026, 12, 13), t));
+        QTimerEvent tick(timer->timerId());
+        QCoreApplication::sendEvent(timer, &tick);
+        QCoreApplication::processEvents();
+    };
+    const QPointF c = clock.faceRect().center();
+    const double radius = std::min(clock.faceRect().width(), clock.faceRect().height()) / 2.0;
+    auto onDial = [&](double turns, double length) {
+        const double a = turns * 2 * M_PI;
+        return QPoint(int(c.x() + std::sin(a) * radius * length), int(c.y() - std::cos(a) * radius * length));
+    };
+
+    tickAt(QTime(8, 0, 2, 1));
+    // Far less than the face: the seconds hand's boxes, not the whole screen.
     qint64 area = 0;
     for (const QRect& r : spy.painted)
         area += qint64(r.width()) * r.height();
-    EXPECT_LT(area, qint64(clock.width()) * clock.height() / 3);
-    // The seconds hand's old and new tips are inside it.
-    const QPointF c = clock.faceRect().center();
-    const double r = std::min(clock.faceRect().width(), clock.faceRect().height()) / 2.0 * 0.82;
-    for (int s : {1, 2}) {
-        const double a = s / 60.0 * 2 * M_PI;
-        EXPECT_TRUE(spy.painted.contains(QPoint(int(c.x() + std::sin(a) * r), int(c.y() - std::cos(a) * r)))) << s;
-    }
+    EXPECT_LT(area, qint64(clock.width()) * clock.height() / 10);
+    // The seconds hand's old and new tips are inside it; the minute hand
+    // (at 12) and the hour hand (at 8), which have not moved, are not.
+    EXPECT_TRUE(spy.painted.contains(onDial(1 / 60.0, 0.8)));
+    EXPECT_TRUE(spy.painted.contains(onDial(2 / 60.0, 0.8)));
+    EXPECT_FALSE(spy.painted.contains(onDial(0, 0.7)));
+    EXPECT_FALSE(spy.painted.contains(onDial(8 / 12.0, 0.4)));
+
+    // At the whole minute the minute and hour hands step, and are painted again.
+    tickAt(QTime(8, 0, 59, 3));
+    tickAt(QTime(8, 1, 0, 2));
+    EXPECT_TRUE(spy.painted.contains(onDial(0, 0.7)));
+    EXPECT_TRUE(spy.painted.contains(onDial(1 / 60.0, 0.7)));
+    EXPECT_TRUE(spy.painted.contains(onDial(8 / 12.0, 0.4)));
+    EXPECT_TRUE(spy.painted.contains(onDial(59 / 60.0, 0.8)));
+    EXPECT_TRUE(spy.painted.contains(onDial(0, 0.8)));
 }

@@ -1,6 +1,7 @@
 // The calendar's grids, clipboard viewer and work-time panel.
 
 #include "controls/clipboard_viewer.h"
+#include "controls/date_drop_down_edit.h"
 #include "controls/month_grid.h"
 #include "controls/time_panel.h"
 #include "controls/year_planner.h"
@@ -8,15 +9,37 @@
 #include "qt_application.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 using namespace arkivo;
 using controls::PlannerGrid;
+
+// The month calendar is made at the first drop-down, and it is ours (with the
+// year buttons, Monday first), not the plain one the field would make itself.
+TEST(DateDropDownEdit, MakesItsCalendarWithTheYearButtonsAtTheFirstDropDown) {
+    arkivo::test::ensureApplication();
+    arkivo::controls::DateDropDownEdit edit(QStringLiteral("Pvm0"));
+    edit.setDate(QDate(2026, 12, 13));
+    EXPECT_EQ(edit.findChild<QCalendarWidget*>(), nullptr);
+
+    QTest::keyClick(&edit, Qt::Key_F4);
+    auto* calendar = edit.findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(edit.calendar(), calendar);
+    EXPECT_NE(calendar->findChild<QToolButton*>(QStringLiteral("PrevYearButton")), nullptr);
+    EXPECT_NE(calendar->findChild<QToolButton*>(QStringLiteral("NextYearButton")), nullptr);
+    EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Monday);
+    EXPECT_EQ(calendar->selectedDate(), QDate(2026, 12, 13));
+    calendar->hide();
+    EXPECT_EQ(edit.findChildren<QCalendarWidget*>().size(), 1) << "one calendar, kept for the next drop-down";
+}
 
 TEST(YearPlanner, GridPutsEachMonthOnItsWeekdayAndLeavesNoDayCellsEmpty) {
     // 2002: January starts on a Tuesday, February on a Friday.

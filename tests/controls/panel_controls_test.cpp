@@ -6,6 +6,7 @@
 #include "controls/state_controls.h"
 #include "controls/timer.h"
 #include "fakes.h"
+#include "paint_counter.h"
 #include "qt_application.h"
 
 #include <QSignalSpy>
@@ -72,6 +73,41 @@ TEST(ClockLabel, ShowsTheClockInItsFormat) {
     label.setFormat(QStringLiteral("ddddd   t"));
     EXPECT_EQ(label.caption(), QStringLiteral("11.12.2026   9:05"));
     EXPECT_EQ(label.property("Format").toString(), QStringLiteral("ddddd   t"));
+}
+
+// The clock ticks only while someone can see it: not while hidden, not while
+// its window is wholly covered (the screen locker over the bar); it shows the
+// time at once when a part of the window shows again.
+TEST(ClockLabel, RestsWhileHiddenOrCoveredAndCatchesUpWhenSeen) {
+    test::ensureApplication();
+    test::TestServices services;
+    services.clock.set(QDateTime(QDate(2026, 12, 11), QTime(9, 5, 7, 200)));
+    QWidget window;
+    window.resize(200, 30);
+    auto* label = new controls::ClockLabel(QStringLiteral("ProClockLabel1"), QStringLiteral("ddddd  tt"), &window);
+    label->setGeometry(10, 4, 160, 20);
+    EXPECT_FALSE(label->ticking());
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(label->ticking());
+    EXPECT_EQ(label->caption(), QStringLiteral("11.12.2026  9:05:07"));
+
+    emit label->coverWatch().coveredChanged(true);
+    EXPECT_FALSE(label->ticking());
+    test::PaintCounter paints;
+    label->installEventFilter(&paints);
+    services.clock.set(QDateTime(QDate(2026, 12, 11), QTime(9, 6, 30, 10)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.paints, 0);
+    emit label->coverWatch().coveredChanged(false);
+    EXPECT_TRUE(label->ticking());
+    EXPECT_EQ(label->caption(), QStringLiteral("11.12.2026  9:06:30"));
+    EXPECT_EQ(paints.paints, 1);
+
+    window.hide();
+    EXPECT_FALSE(label->ticking());
+    emit label->coverWatch().coveredChanged(false);
+    EXPECT_FALSE(label->ticking()) << "uncovered but hidden";
 }
 
 TEST(Timer, OnWholeSecondsTicksJustAfterEachSecondAndStaysOn) {
