@@ -3,6 +3,7 @@
 #include "alarms/file_filter.h"
 #include "alarms/three_step_alarm.h"
 #include "controls/kam_button.h"
+#include "controls/widget_colors.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 
@@ -40,11 +41,8 @@ QGroupBox* makeBox(const QString& name, const QString& title, QWidget* parent, c
     return box;
 }
 
-void setTextColour(QWidget* w, const QColor& c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::Text, c);
-    w->setPalette(p);
+void setTextColor(QWidget* w, const QColor& c) {
+    controls::setColors(w, {{QPalette::WindowText, c}, {QPalette::Text, c}});
 }
 
 } // namespace
@@ -70,14 +68,14 @@ void AlarmPage::build(const AlarmPageLook& look) {
     m_timePicker->setDisplayFormat(QStringLiteral("H:mm:ss"));
     m_timePicker->setGeometry(8, 20, 130, 28);
     m_timePicker->setFont(pickerFont);
-    setTextColour(m_timePicker, look.timeText);
+    setTextColor(m_timePicker, look.timeText);
     m_datePicker = new QDateEdit(m_boxes[0]);
     m_datePicker->setObjectName(QStringLiteral("AlarmDatePicker"));
     m_datePicker->setDisplayFormat(QStringLiteral("d.M.yyyy"));
     m_datePicker->setCalendarPopup(true);
     m_datePicker->setGeometry(146, 20, 143, 28);
     m_datePicker->setFont(pickerFont);
-    setTextColour(m_datePicker, look.dateText);
+    setTextColor(m_datePicker, look.dateText);
 
     m_boxes[1] = makeBox(QStringLiteral("GroupBox2"), QStringLiteral("VAIHE2:  Hälytysmuodon valinta"), this,
                          QRect(0, 60, w, 196));
@@ -111,7 +109,7 @@ void AlarmPage::build(const AlarmPageLook& look) {
     QFont switchFont = font();
     switchFont.setPixelSize(20);
     m_switch->setFont(switchFont);
-    setTextColour(m_switch, Qt::red);
+    setTextColor(m_switch, Qt::red);
     if (!look.switchHint.isEmpty())
         m_switch->setToolTip(look.switchHint);
 
@@ -119,11 +117,8 @@ void AlarmPage::build(const AlarmPageLook& look) {
     m_info = new QWidget(this);
     m_info->setObjectName(QStringLiteral("InfoPaneeli"));
     m_info->setGeometry(m_boxes[2]->geometry());
-    m_info->setAutoFillBackground(true);
-    QPalette ip = m_info->palette();
-    ip.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));
-    ip.setColor(QPalette::WindowText, Qt::red);
-    m_info->setPalette(ip);
+    controls::setColors(m_info, {{QPalette::Window, QColor(0xFF, 0xFF, 0xE1)}, {QPalette::WindowText, Qt::red}},
+                        controls::Fill::Background);
     auto* infoLayout = new QVBoxLayout(m_info);
     infoLayout->setContentsMargins(6, 4, 6, 4);
     auto* line1 = new QLabel(QStringLiteral("Et ole valinnut mitään hälytystapaa!!!"), m_info);
@@ -143,19 +138,16 @@ void AlarmPage::build(const AlarmPageLook& look) {
 
     // Group box titles and labels are light on the dark panel.
     for (QGroupBox* box : m_boxes)
-        setTextColour(box, look.background.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
+        setTextColor(box, look.background.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black));
     // Edits and pickers keep their own white ground whatever colour the panel behind them takes.
     for (QWidget* w :
          {static_cast<QWidget*>(m_edits[0]), static_cast<QWidget*>(m_edits[1]), static_cast<QWidget*>(m_edits[2]),
           static_cast<QWidget*>(m_timePicker), static_cast<QWidget*>(m_datePicker)}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, Qt::white);
-        p.setColor(QPalette::Window, Qt::white);
-        w->setPalette(p);
+        controls::setColors(w, {{QPalette::Base, Qt::white}, {QPalette::Window, Qt::white}});
     }
     for (QLineEdit* e : m_edits)
-        setTextColour(e, Qt::black);
-    setTextColour(m_switch, Qt::red);
+        setTextColor(e, Qt::black);
+    setTextColor(m_switch, Qt::red);
 }
 
 void AlarmPage::bind() {

@@ -9,6 +9,7 @@
 #include "controls/dot_matrix_display.h"
 #include "controls/speed_button.h"
 #include "controls/timer.h"
+#include "controls/widget_colors.h"
 #include "platform/program_folder.h"
 #include "settings/attach_tool_window.h"
 #include "settings/form_storage.h"
@@ -61,16 +62,13 @@ TKello::~TKello() = default;
 
 void TKello::build() {
     resize(kWidth, kHeight);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    controls::setColors(this, {{QPalette::Window, Qt::black}}, controls::Fill::Background);
     setCursor(Qt::OpenHandCursor);
 
     ProPanel1 = new controls::BevelPanel(QStringLiteral("ProPanel1"), this);
     ProPanel1->setGeometry(0, 0, kWidth, kHeight);
     ProPanel1->setColor(Qt::black);
-    ProPanel1->setPalette(pal);
+    ProPanel1->setPalette(palette());
     ProPanel1->setOuterBevel(controls::BevelPanel::Bevel::Raised);
     ProPanel1->setInnerBevel(controls::BevelPanel::Bevel::None);
 
@@ -99,10 +97,7 @@ void TKello::build() {
         auto* button = new controls::SpeedButton(QString::fromLatin1(b.name), QString::fromUtf8(b.caption), m_toolbar);
         button->setGeometry(b.x, 3, b.w, 24);
         button->setToolTip(QString::fromUtf8(b.hint));
-        QPalette bp = button->palette();
-        bp.setColor(QPalette::WindowText, Qt::white);
-        bp.setColor(QPalette::ButtonText, Qt::white);
-        button->setPalette(bp);
+        controls::setColors(button, {{QPalette::WindowText, Qt::white}, {QPalette::ButtonText, Qt::white}});
         *b.button = button;
         if (b.key != Qt::Key_unknown) {
             auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | b.key), this);
@@ -112,10 +107,7 @@ void TKello::build() {
 
     m_displayFrame = new QWidget(ProPanel1);
     m_displayFrame->setObjectName(QStringLiteral("LCDFrame"));
-    m_displayFrame->setAutoFillBackground(true);
-    QPalette fp = m_displayFrame->palette();
-    fp.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    m_displayFrame->setPalette(fp);
+    controls::setColors(m_displayFrame, {{QPalette::Window, QColor(0xC0, 0xC0, 0xC0)}}, controls::Fill::Background);
     LCDLabel1 = new controls::DotMatrixDisplay(QStringLiteral("LCDLabel1"), 17, m_displayFrame);
     LCDLabel1->setDotGrid(5, 7, 2);
     LCDLabel1->setColors(Qt::red, QColor(0x80, 0, 0), Qt::black);

@@ -1,5 +1,6 @@
 #include "alarms/look_menus.h"
 
+#include "controls/widget_colors.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/services.h"
@@ -43,11 +44,7 @@ void setBackground(QWidget* widget, const QColor& color) {
         widget->setProperty("Color", color);
         return;
     }
-    QPalette p = widget->palette();
-    p.setColor(QPalette::Window, color);
-    p.setColor(QPalette::Base, color);
-    widget->setPalette(p);
-    widget->setAutoFillBackground(true);
+    controls::setBackgroundColor(widget, color);
 }
 
 void showHelp(const QString& keyword) {

@@ -48,7 +48,7 @@ public:
     // The header strip's buttons.
     void OpenClick();
     // False when the chosen file could not be written.
-    bool SaveClick();
+    [[nodiscard]] bool SaveClick();
     void PrintClick();
 
     void setVisible(bool visible) override;

@@ -3,6 +3,7 @@
 #include "alarms/kello.h"
 #include "controls/blinking_led.h"
 #include "controls/kam_button.h"
+#include "controls/widget_colors.h"
 #include "settings/attach_tool_window.h"
 #include "settings/window_registry.h"
 
@@ -13,10 +14,7 @@ TPiip::TPiip(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Wi
     setObjectName(QStringLiteral("Piip"));
     setWindowTitle(QStringLiteral("HERÄTYSKELLO"));
     setFixedSize(121, 93);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::black);
-    setPalette(p);
+    arkivo::controls::setColors(this, {{QPalette::Window, Qt::black}}, arkivo::controls::Fill::Background);
 
     ProLabel1 = new QLabel(QStringLiteral("HERÄTYSKELLO"), this);
     ProLabel1->setObjectName(QStringLiteral("ProLabel1"));
@@ -25,9 +23,7 @@ TPiip::TPiip(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Wi
     QFont f = ProLabel1->font();
     f.setBold(true);
     ProLabel1->setFont(f);
-    QPalette lp = ProLabel1->palette();
-    lp.setColor(QPalette::WindowText, Qt::red);
-    ProLabel1->setPalette(lp);
+    arkivo::controls::setColors(ProLabel1, {{QPalette::WindowText, Qt::red}});
 
     GreenLed = new arkivo::controls::BlinkingLed(QStringLiteral("LED1"), Qt::green, 200, this);
     GreenLed->setGeometry(30, 30, 18, 18);
@@ -60,9 +56,7 @@ TKello* madeAlarmClock() {
 void TPiip::showAlarm(const QString& title, const QColor& color) {
     ProLabel1->setText(title);
     if (color.isValid()) {
-        QPalette lp = ProLabel1->palette();
-        lp.setColor(QPalette::WindowText, color);
-        ProLabel1->setPalette(lp);
+        arkivo::controls::setColors(ProLabel1, {{QPalette::WindowText, color}});
     }
     show();
     raise();

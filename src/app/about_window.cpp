@@ -4,6 +4,7 @@
 #include "controls/bevel_panel.h"
 #include "controls/clock_label.h"
 #include "controls/shadow_label.h"
+#include "controls/widget_colors.h"
 #include "platform/help.h"
 #include "platform/services.h"
 #include "settings/attach_tool_window.h"
@@ -37,10 +38,7 @@ controls::ShadowLabel* text(QWidget* parent, const QString& name, const QString&
 TTietoja::TTietoja(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("Tietoja"));
     setWindowTitle(QStringLiteral("Tietoja ohjelmasta"));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    controls::setColors(this, {{QPalette::Window, Qt::black}}, controls::Fill::Background);
 
     // Square, the smaller side, cut into a ring.
     resize(349, 349);

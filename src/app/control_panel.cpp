@@ -172,7 +172,7 @@ void TForm1::setHandleNavy() {
 
 QPixmap TForm1::backgroundPicture() const {
     // The list runs from the bottom of the stack up: the last visible one is
-    // the one the bar shows ("Kulta" covers "Kromi" by default).
+    // the one the bar shows ("Kulta" covers "Kromi" at first).
     for (auto it = m_backgrounds.crbegin(); it != m_backgrounds.crend(); ++it)
         if (!(*it)->isHidden())
             return (*it)->picture();
@@ -473,7 +473,7 @@ void TForm1::FormActivate() {
         const app::PanelChoices chosen = m_tools.settingsChoices();
         if (chosen.stayOnTop)
             setStayOnTop(*chosen.stayOnTop);
-        if (!chosen.ownPicture.isEmpty() && !m_backgrounds[6]->loadPicture(chosen.ownPicture))
+        if (!chosen.ownPicture.isEmpty() && !m_backgrounds[kOwnBackground]->loadPicture(chosen.ownPicture))
             return;
     }
     loadGlyphs();

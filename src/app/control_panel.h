@@ -207,7 +207,7 @@ private:
     arkivo::controls::SpeedButton* Pienennys = nullptr;
     arkivo::controls::SpeedButton* SpeedButton3 = nullptr;
     QList<arkivo::controls::ImageBox*> m_indicators;      // Image3, Image4, Image5
-    QList<arkivo::controls::ImageBox*> m_backgrounds;     // bottom up: Image1, Image7 .. Image11, Image2, Image6
+    QList<arkivo::controls::ImageBox*> m_backgrounds;     // in the settings dialog's order, bottom up
     QList<arkivo::controls::SpeedButton*> m_accelerators; // SpeedButton4 .. SpeedButton12
     QList<arkivo::controls::Edit*> m_glyphEdits;          // Edit1 .. Edit7
     QList<arkivo::controls::SpeedButton*> m_glyphButtons;

@@ -14,6 +14,7 @@
 #include "controls/state_controls.h"
 #include "controls/timer.h"
 #include "controls/tray_icon.h"
+#include "controls/widget_colors.h"
 
 using namespace arkivo;
 using namespace arkivo::controls;
@@ -52,17 +53,18 @@ void TForm1::buildControls() {
     Panel2->setGeometry(0, 0, 591, 28);
     Panel2->setToolTip(kMenuHint);
 
-    // The backgrounds, bottom of the stack: the last one made is drawn on top,
-    // so "Kulta" (Image6) goes last and covers "Kromi" (Image1).
+    // The backgrounds in the settings dialog's order, which is also the
+    // stack: a later one is drawn over an earlier one, so "Kulta" (Image6),
+    // shown with "Kromi" (Image1) at first, covers it.
     struct Background {
         const char* name;
         const char* picture;
         bool visible;
     };
-    const Background backgrounds[] = {
-        {"Image1", "Kromi", true},     {"Image7", "Kivi", false},     {"Image8", "Puu", false},
-        {"Image9", "Punainen", false}, {"Image10", "Sininen", false}, {"Image11", "Vihreä", false},
-        {"Image2", "", false},         {"Image6", "Kulta", true},
+    const Background backgrounds[kBackgroundCount] = {
+        {"Image7", "Kivi", false},     {"Image1", "Kromi", true}, {"Image6", "Kulta", true},
+        {"Image9", "Punainen", false}, {"Image8", "Puu", false},  {"Image10", "Sininen", false},
+        {"Image11", "Vihreä", false},  {"Image2", "", false},
     };
     for (const Background& b : backgrounds) {
         auto* image = new ImageBox(QString::fromLatin1(b.name), Panel2);
@@ -150,9 +152,7 @@ void TForm1::buildControls() {
     Panel1->setToolTip(QStringLiteral("VASEN:Hiirikahva, josta siirretään Käyttöpaneelia (Alt+Nuolipainikkeet).  "
                                       "OIKEA:AV-valikko (Alt+Ä)."));
     {
-        QPalette p = Panel1->palette();
-        p.setColor(QPalette::WindowText, Qt::white);
-        Panel1->setPalette(p);
+        controls::setColors(Panel1, {{QPalette::WindowText, Qt::white}});
         QFont f(QStringLiteral("MS Sans Serif"));
         f.setPointSize(8);
         Panel1->setFont(f);

@@ -13,14 +13,6 @@
 
 using namespace arkivo;
 
-namespace {
-
-// The backgrounds in the settings dialog's order.
-const char* const kBackgroundImages[] = {"Image7", "Image1",  "Image6",  "Image9",
-                                         "Image8", "Image10", "Image11", "Image2"};
-
-} // namespace
-
 void TForm1::setMenuItemVisible(MenuItem item, bool visible) {
     if (controls::MarkAction* action = mark(menuItemName(item)))
         action->setVisible(visible);
@@ -50,9 +42,9 @@ void TForm1::setTrayAnimation(bool animated) {
 }
 
 controls::ImageBox* TForm1::backgroundImage(int index) const {
-    if (index < 0 || index >= kBackgroundCount)
+    if (index < 0 || index >= m_backgrounds.size())
         return nullptr;
-    return findChild<controls::ImageBox*>(QString::fromLatin1(kBackgroundImages[index]));
+    return m_backgrounds[index];
 }
 
 QPixmap TForm1::background(int index) const {

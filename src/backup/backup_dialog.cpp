@@ -3,6 +3,7 @@
 #include "backup/backup_dialog.h"
 
 #include "backup/backup_prompts.h"
+#include "controls/push_button.h"
 #include "settings/attach_tool_window.h"
 
 #include <QCheckBox>
@@ -29,14 +30,6 @@ template <typename W> W* named(W* widget, const char* name, const QString& hint 
     if (!hint.isEmpty())
         widget->setToolTip(hint);
     return widget;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& hint,
-                    const QRect& place) {
-    auto* b = named(new QPushButton(caption, parent), name, hint);
-    b->setGeometry(place);
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -88,12 +81,22 @@ void TForm2::buildBackupPage(QWidget* page) {
     FileListBox = named(new QListWidget(page), "FileListBox");
     FileListBox->setGeometry(8, 8, 300, 385);
 
-    Button1 = button(page, "Button1", QStringLiteral("&Lisää tiedosto(t) "),
-                     QStringLiteral("Lisää varmuuskopioitava tiedosto tai tiedostot"), {320, 8, 205, 27});
-    Button4 = button(page, "Button4", QStringLiteral("&Käytä yleismerkkejä"),
-                     QStringLiteral("Lisää varmuuskopioitavat tiedostot käyttäen yleismerkkejä"), {320, 40, 205, 27});
-    Button5 =
-        button(page, "Button5", QStringLiteral("&Tyhjennä"), QStringLiteral("Tyhjennä näyttö"), {320, 72, 205, 27});
+    Button1 = arkivo::controls::makeButton(page, QStringLiteral("&Lisää tiedosto(t) "),
+                                           {.name = QStringLiteral("Button1"),
+                                            .hint = QStringLiteral("Lisää varmuuskopioitava tiedosto tai tiedostot"),
+                                            .place = QRect(320, 8, 205, 27),
+                                            .enterClicks = false});
+    Button4 = arkivo::controls::makeButton(
+        page, QStringLiteral("&Käytä yleismerkkejä"),
+        {.name = QStringLiteral("Button4"),
+         .hint = QStringLiteral("Lisää varmuuskopioitavat tiedostot käyttäen yleismerkkejä"),
+         .place = QRect(320, 40, 205, 27),
+         .enterClicks = false});
+    Button5 = arkivo::controls::makeButton(page, QStringLiteral("&Tyhjennä"),
+                                           {.name = QStringLiteral("Button5"),
+                                            .hint = QStringLiteral("Tyhjennä näyttö"),
+                                            .place = QRect(320, 72, 205, 27),
+                                            .enterClicks = false});
 
     Label2 = named(new QLabel(QStringLiteral("&Paketin otsikko:"), page), "Label2", QStringLiteral("Paketin otsikko"));
     Label2->setGeometry(320, 110, 205, 16);
@@ -120,10 +123,21 @@ void TForm2::buildBackupPage(QWidget* page) {
     CbVolumeSize->addItem(QStringLiteral("2000 MB"), 2000000000);
     LbVolumeSize->setBuddy(CbVolumeSize);
 
-    Button2 = button(page, "Button2", QStringLiteral("Tee &varmuuskopio !"), QStringLiteral("Tee varmuuskopio"),
-                     {320, 250, 205, 35});
-    Button7 = button(page, "Button7", QStringLiteral("Ohje F1"), QStringLiteral("Ohje"), {320, 330, 100, 27});
-    BtnCancel = button(page, "BtnCancel", QStringLiteral("&Sulje"), QStringLiteral("Sulje sivu"), {425, 330, 100, 27});
+    Button2 = arkivo::controls::makeButton(page, QStringLiteral("Tee &varmuuskopio !"),
+                                           {.name = QStringLiteral("Button2"),
+                                            .hint = QStringLiteral("Tee varmuuskopio"),
+                                            .place = QRect(320, 250, 205, 35),
+                                            .enterClicks = false});
+    Button7 = arkivo::controls::makeButton(page, QStringLiteral("Ohje F1"),
+                                           {.name = QStringLiteral("Button7"),
+                                            .hint = QStringLiteral("Ohje"),
+                                            .place = QRect(320, 330, 100, 27),
+                                            .enterClicks = false});
+    BtnCancel = arkivo::controls::makeButton(page, QStringLiteral("&Sulje"),
+                                             {.name = QStringLiteral("BtnCancel"),
+                                              .hint = QStringLiteral("Sulje sivu"),
+                                              .place = QRect(425, 330, 100, 27),
+                                              .enterClicks = false});
 
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
     connect(Button4, &QPushButton::clicked, this, &TForm2::Button4Click);
@@ -200,9 +214,16 @@ void TForm2::buildRestorePage(QWidget* page) {
     CbFullPath->setGeometry(26, 98, 275, 20);
     CbFullPath->setEnabled(false);
 
-    Button3 = button(page, "Button3", QStringLiteral("&Palauta !"),
-                     QStringLiteral("Palautetaan varmuuskopioidut tiedot"), {216, 362, 150, 31});
-    Button6 = button(page, "Button6", QStringLiteral("&Sulje"), QStringLiteral("Sulje sivu"), {425, 362, 100, 31});
+    Button3 = arkivo::controls::makeButton(page, QStringLiteral("&Palauta !"),
+                                           {.name = QStringLiteral("Button3"),
+                                            .hint = QStringLiteral("Palautetaan varmuuskopioidut tiedot"),
+                                            .place = QRect(216, 362, 150, 31),
+                                            .enterClicks = false});
+    Button6 = arkivo::controls::makeButton(page, QStringLiteral("&Sulje"),
+                                           {.name = QStringLiteral("Button6"),
+                                            .hint = QStringLiteral("Sulje sivu"),
+                                            .place = QRect(425, 362, 100, 31),
+                                            .enterClicks = false});
 
     connect(DriveComboBox1, &QComboBox::currentIndexChanged, this, &TForm2::DriveComboBox1Change);
     connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,

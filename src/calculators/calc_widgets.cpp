@@ -1,5 +1,7 @@
 #include "calc_widgets.h"
 
+#include "controls/widget_colors.h"
+
 #include <QMouseEvent>
 
 namespace arkivo::calculators {
@@ -40,10 +42,7 @@ void WordsPanel::leaveEvent(QEvent* event) {
 }
 
 void WordsPanel::paintBackground() {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, m_hover ? m_hotColor : m_color);
-    p.setColor(QPalette::WindowText, Qt::white);
-    setPalette(p);
+    controls::setColors(this, {{QPalette::Window, m_hover ? m_hotColor : m_color}, {QPalette::WindowText, Qt::white}});
 }
 
 } // namespace arkivo::calculators

@@ -3,8 +3,9 @@
 #include "calculators/calc_widgets.h"
 #include "calculators/euro_engine.h"
 #include "calculators/tape_controls.h"
-#include "controls/colour_group_box.h"
+#include "controls/color_group_box.h"
 #include "controls/currency_edit.h"
+#include "controls/widget_colors.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/services.h"
@@ -12,7 +13,7 @@
 #include "settings/form_storage.h"
 #include "sound/nuotit.h"
 
-using arkivo::controls::ColourGroupBox;
+using arkivo::controls::ColorGroupBox;
 using arkivo::controls::CurrencyEdit;
 using namespace arkivo::calculators;
 namespace platform = arkivo::platform;
@@ -56,26 +57,24 @@ void TEuroForm::build() {
     connect(SpeedButton1, &QToolButton::clicked, this, &TEuroForm::SpeedButton1Click);
 
     GroupBoxMarkat =
-        new ColourGroupBox(QStringLiteral("GroupBox1"), QStringLiteral("&Markat "), Qt::white, Panel1, Qt::darkBlue);
+        new ColorGroupBox(QStringLiteral("GroupBox1"), QStringLiteral("&Markat "), Qt::white, Panel1, Qt::darkBlue);
     GroupBoxMarkat->setGeometry(21, 36, 190, 63);
     GroupBoxEurot =
-        new ColourGroupBox(QStringLiteral("GroupBox2"), QStringLiteral("&Eurot "), Qt::white, Panel1, Qt::darkBlue);
+        new ColorGroupBox(QStringLiteral("GroupBox2"), QStringLiteral("&Eurot "), Qt::white, Panel1, Qt::darkBlue);
     GroupBoxEurot->setGeometry(227, 36, 190, 63);
-    for (ColourGroupBox* g : {GroupBoxMarkat, GroupBoxEurot}) {
+    for (ColorGroupBox* g : {GroupBoxMarkat, GroupBoxEurot}) {
         QFont f = g->font();
         f.setPixelSize(16);
         g->setFont(f);
     }
 
-    auto makeEdit = [](const char* name, int decimals, ColourGroupBox* group, const QColor& text, const char* hint) {
+    auto makeEdit = [](const char* name, int decimals, ColorGroupBox* group, const QColor& text, const char* hint) {
         auto* edit = new CurrencyEdit(QString::fromUtf8(name), decimals, group);
         edit->setGeometry(10, 22, 170, 32);
         QFont f = edit->font();
         f.setPixelSize(19);
         edit->setFont(f);
-        QPalette p = edit->palette();
-        p.setColor(QPalette::Text, text);
-        edit->setPalette(p);
+        arkivo::controls::setColors(edit, {{QPalette::Text, text}});
         edit->setToolTip(QString::fromUtf8(hint));
         return edit;
     };
@@ -94,9 +93,9 @@ void TEuroForm::build() {
     connect(Eurot, &CurrencyEdit::clicked, this, &TEuroForm::EurotClick);
     connect(Markat1, &CurrencyEdit::clicked, this, &TEuroForm::Markat1Click);
     // A click on a group's frame puts the keyboard into that group's visible edit.
-    connect(GroupBoxMarkat, &ColourGroupBox::frameClicked, this,
+    connect(GroupBoxMarkat, &ColorGroupBox::frameClicked, this,
             [this] { (Markat->isVisible() ? Markat : Markat1)->setFocus(Qt::MouseFocusReason); });
-    connect(GroupBoxEurot, &ColourGroupBox::frameClicked, this,
+    connect(GroupBoxEurot, &ColorGroupBox::frameClicked, this,
             [this] { (Eurot1->isVisible() ? Eurot1 : Eurot)->setFocus(Qt::MouseFocusReason); });
 
     edMarkat = new WordsPanel(QStringLiteral("edMarkat"), QStringLiteral("Markat ja Pennit"), Panel1);
@@ -191,14 +190,14 @@ void TEuroForm::Markat1Click() {
 }
 
 void TEuroForm::SpeedButton2Click() {
-    const auto colour = platform::dialogs().chooseColor(edMarkat->color());
-    if (!colour)
+    const auto color = platform::dialogs().chooseColor(edMarkat->color());
+    if (!color)
         return;
     for (WordsPanel* p : {edMarkat, edVerbal}) {
-        p->setColor(*colour);
-        p->setHotColor(*colour);
+        p->setColor(*color);
+        p->setHotColor(*color);
     }
-    Panel1->setColor(*colour);
+    Panel1->setColor(*color);
 }
 
 void TEuroForm::SpeedButton1Click() {

@@ -5,7 +5,7 @@
 #include <QWidget>
 
 namespace arkivo::controls {
-class ColourGroupBox;
+class ColorGroupBox;
 class CurrencyEdit;
 } // namespace arkivo::controls
 namespace arkivo::settings {
@@ -56,8 +56,8 @@ private:
     arkivo::calculators::TMoneyString MSEuro;
     arkivo::settings::FormStorage* FormStorage1 = nullptr;
     arkivo::calculators::FramePanel* Panel1 = nullptr;
-    arkivo::controls::ColourGroupBox* GroupBoxMarkat = nullptr;
-    arkivo::controls::ColourGroupBox* GroupBoxEurot = nullptr;
+    arkivo::controls::ColorGroupBox* GroupBoxMarkat = nullptr;
+    arkivo::controls::ColorGroupBox* GroupBoxEurot = nullptr;
     arkivo::calculators::ToolbarButton* SpeedButton1 = nullptr;
     arkivo::calculators::ToolbarButton* SpeedButton2 = nullptr;
 };

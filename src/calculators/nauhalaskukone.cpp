@@ -5,6 +5,7 @@
 #include "calculators/tape_view.h"
 #include "common/colors.h"
 #include "controls/mark_action.h"
+#include "controls/widget_colors.h"
 #include "settings/attach_tool_window.h"
 #include "settings/file_dialog_memory.h"
 #include "settings/form_storage.h"
@@ -43,7 +44,7 @@ TNauhalaskukone::TNauhalaskukone(QWidget* parent) : QWidget(parent, Qt::Window) 
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->hide();
     SaveDialog1 = new arkivo::settings::FileDialogMemory(QStringLiteral("SaveDialog1"), this);
-    PrintDialog1 = new PageSetupState(this);
+    PrintDialog1 = new arkivo::settings::PageSetupMemory(QStringLiteral("PrintDialog1"), this);
 
     buildToolbar();
     Nauha = new TapeView(this);
@@ -99,11 +100,8 @@ TNauhalaskukone::~TNauhalaskukone() = default;
 void TNauhalaskukone::buildToolbar() {
     Panel3 = new QWidget(this);
     Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setAutoFillBackground(true);
-    QPalette pal = Panel3->palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 128));
-    pal.setColor(QPalette::ButtonText, Qt::white);
-    Panel3->setPalette(pal);
+    arkivo::controls::setColors(Panel3, {{QPalette::Window, QColor(0, 0, 128)}, {QPalette::ButtonText, Qt::white}},
+                                arkivo::controls::Fill::Background);
     Image1 = new QLabel(Panel3);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setScaledContents(true);

@@ -19,12 +19,12 @@ class MarkAction;
 namespace arkivo::settings {
 class FileDialogMemory;
 class FormStorage;
+class PageSetupMemory;
 } // namespace arkivo::settings
 
 namespace arkivo::calculators {
 class FramePanel;
 class NumberDisplay;
-class PageSetupState;
 class TapeView;
 class ToolbarButton;
 } // namespace arkivo::calculators
@@ -79,10 +79,10 @@ private:
     void refreshDisplay();
 
     // nauhalaskukone_menus.cpp
-    void buildColourMenu();
+    void buildColorMenu();
     void buildFontMenu();
     void buildTapeMenu();
-    void chooseColour(const std::function<void(const QColor&)>& apply, const QColor& initial);
+    void chooseColor(const std::function<void(const QColor&)>& apply, const QColor& initial);
     void popUp(QMenu* menu, int dx, int dy);
     void openEuroCalculator();
     void openFuelCalculator();
@@ -125,6 +125,6 @@ private:
     arkivo::controls::MarkAction* NauhaLaskimeksi1 = nullptr;
 
     arkivo::settings::FileDialogMemory* SaveDialog1 = nullptr;
-    arkivo::calculators::PageSetupState* PrintDialog1 = nullptr;
+    arkivo::settings::PageSetupMemory* PrintDialog1 = nullptr;
     arkivo::settings::FormStorage* FormStorage1 = nullptr;
 };

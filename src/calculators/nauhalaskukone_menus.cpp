@@ -13,11 +13,11 @@
 #include "platform/help.h"
 #include "platform/services.h"
 #include "settings/file_dialog_memory.h"
+#include "settings/print_with_setup.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
-#include <QPageLayout>
 #include <QPrinter>
 #include <QShortcut>
 #include <QTextDocument>
@@ -50,18 +50,10 @@ const ToolbarPlace kToolbarPlaces[] = {
     {"&Polttoainelaskin", "&Po", 378, 84, 205, 19},
 };
 
-QPageSize pageSizeNamed(const QString& name) {
-    for (QPageSize::PageSizeId id : {QPageSize::A4, QPageSize::A3, QPageSize::A5, QPageSize::B5, QPageSize::Letter,
-                                     QPageSize::Legal, QPageSize::Executive})
-        if (QPageSize::key(id).compare(name, Qt::CaseInsensitive) == 0)
-            return QPageSize(id);
-    return QPageSize(QPageSize::A4);
-}
-
 } // namespace
 
 void TNauhalaskukone::buildMenus() {
-    buildColourMenu();
+    buildColorMenu();
     buildFontMenu();
     buildTapeMenu();
     connect(Nappi_Tallenna, &QToolButton::clicked, this, &TNauhalaskukone::Nappi_TallennaClick);
@@ -81,16 +73,16 @@ void TNauhalaskukone::popUp(QMenu* menu, int dx, int dy) {
     menu->popup(frameGeometry().topLeft() + QPoint(dx, dy));
 }
 
-void TNauhalaskukone::chooseColour(const std::function<void(const QColor&)>& apply, const QColor& initial) {
-    if (const auto colour = platform::dialogs().chooseColor(initial))
-        apply(*colour);
+void TNauhalaskukone::chooseColor(const std::function<void(const QColor&)>& apply, const QColor& initial) {
+    if (const auto color = platform::dialogs().chooseColor(initial))
+        apply(*color);
 }
 
-void TNauhalaskukone::buildColourMenu() {
+void TNauhalaskukone::buildColorMenu() {
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     PopupMenu2->addAction(QStringLiteral("&Laskimen tausta"), this, [this] {
-        chooseColour(
+        chooseColor(
             [this](const QColor& c) {
                 Panel2->setColor(c);
                 for (FramePanel* f : std::as_const(m_frames))
@@ -99,12 +91,12 @@ void TNauhalaskukone::buildColourMenu() {
             Panel2->color());
     });
     PopupMenu2->addAction(QStringLiteral("&Nauhan tausta"), this,
-                          [this] { chooseColour([this](const QColor& c) { Nauha->setColor(c); }, Nauha->color()); });
+                          [this] { chooseColor([this](const QColor& c) { Nauha->setColor(c); }, Nauha->color()); });
     PopupMenu2->addAction(QStringLiteral("N&umeronäytön tausta"), this, [this] {
-        chooseColour([this](const QColor& c) { Kuvaruutu->setColor(c); }, Kuvaruutu->color());
+        chooseColor([this](const QColor& c) { Kuvaruutu->setColor(c); }, Kuvaruutu->color());
     });
     PopupMenu2->addAction(QStringLiteral("Napit: &Pääväri"), this, [this] {
-        chooseColour(
+        chooseColor(
             [this](const QColor& c) {
                 for (arkivo::controls::KamButton* b : std::as_const(m_keypad))
                     b->setColor(c);
@@ -112,7 +104,7 @@ void TNauhalaskukone::buildColourMenu() {
             m_keypad.first()->color());
     });
     PopupMenu2->addAction(QStringLiteral("Napit: &HotLink"), this, [this] {
-        chooseColour(
+        chooseColor(
             [this](const QColor& c) {
                 for (arkivo::controls::KamButton* b : std::as_const(m_keypad))
                     b->setHotColor(c);
@@ -169,7 +161,7 @@ void TNauhalaskukone::buildFontMenu() {
                     b->setFont(*font);
         });
         sub->addAction(QStringLiteral("&HotLink-tekstin väri"), this, [this, members] {
-            chooseColour(
+            chooseColor(
                 [members](const QColor& c) {
                     for (arkivo::controls::KamButton* b : members)
                         b->setHotTextColor(c);
@@ -313,23 +305,8 @@ void TNauhalaskukone::Nappi_TallennaClick() {
 }
 
 void TNauhalaskukone::Paivays2Click() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(pageSizeNamed(PrintDialog1->paperSize));
-    printer.setPageMargins(QMarginsF(PrintDialog1->marginLeft / 100.0, PrintDialog1->marginTop / 100.0,
-                                     PrintDialog1->marginRight / 100.0, PrintDialog1->marginBottom / 100.0),
-                           QPageLayout::Millimeter);
-    if (platform::dialogs().pageSetup(printer)) {
-        const QMarginsF m = printer.pageLayout().margins(QPageLayout::Millimeter);
-        PrintDialog1->marginLeft = qRound(m.left() * 100);
-        PrintDialog1->marginTop = qRound(m.top() * 100);
-        PrintDialog1->marginRight = qRound(m.right() * 100);
-        PrintDialog1->marginBottom = qRound(m.bottom() * 100);
-        PrintDialog1->paperSize = printer.pageLayout().pageSize().key();
-    }
-    if (!platform::dialogs().print(printer))
-        return;
-    printer.setDocName(QString());
-    Nauha->printableCopy(printer)->print(&printer);
+    arkivo::settings::printWithSetup(*PrintDialog1,
+                                     [this](QPrinter& printer) { return Nauha->printableCopy(printer); });
 }
 
 void TNauhalaskukone::openEuroCalculator() {

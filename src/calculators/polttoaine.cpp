@@ -4,7 +4,8 @@
 #include "calculators/fuel_sums.h"
 #include "calculators/keypad_button.h"
 #include "calculators/tape_controls.h"
-#include "controls/colour_group_box.h"
+#include "controls/color_group_box.h"
+#include "controls/widget_colors.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/services.h"
@@ -16,7 +17,7 @@
 #include <QLineEdit>
 #include <QShortcut>
 
-using arkivo::controls::ColourGroupBox;
+using arkivo::controls::ColorGroupBox;
 using namespace arkivo::calculators;
 namespace platform = arkivo::platform;
 
@@ -54,11 +55,11 @@ void TPolttoaine::build() {
     connect(SpeedButton2, &QToolButton::clicked, this, &TPolttoaine::SpeedButton2Click);
     connect(SpeedButton1, &QToolButton::clicked, this, &TPolttoaine::SpeedButton1Click);
 
-    GroupBox1 = new ColourGroupBox(QStringLiteral("GroupBox1"), QStringLiteral("Polttoaineen kulutus l/100 km"),
-                                   Qt::red, Panel1, Qt::darkBlue);
+    GroupBox1 = new ColorGroupBox(QStringLiteral("GroupBox1"), QStringLiteral("Polttoaineen kulutus l/100 km"), Qt::red,
+                                  Panel1, Qt::darkBlue);
     GroupBox1->setGeometry(8, 32, 222, 204);
-    GroupBox2 = new ColourGroupBox(QStringLiteral("GroupBox2"), QStringLiteral("Polttoaineen kustannukset"),
-                                   QColor(166, 202, 240), Panel1, Qt::darkBlue);
+    GroupBox2 = new ColorGroupBox(QStringLiteral("GroupBox2"), QStringLiteral("Polttoaineen kustannukset"),
+                                  QColor(166, 202, 240), Panel1, Qt::darkBlue);
     GroupBox2->setGeometry(238, 32, 222, 204);
 
     auto label = [](const QString& text, QWidget* parent, int y) {
@@ -81,10 +82,7 @@ void TPolttoaine::build() {
         r->setAutoFillBackground(true);
         r->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         r->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QPalette p = r->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        p.setColor(QPalette::WindowText, Qt::black);
-        r->setPalette(p);
+        arkivo::controls::setColors(r, {{QPalette::Window, Qt::white}, {QPalette::WindowText, Qt::black}});
         r->setGeometry(10, y, 202, 22);
         return r;
     };
@@ -156,14 +154,14 @@ void TPolttoaine::KamButton4Click() {
 }
 
 void TPolttoaine::SpeedButton2Click() {
-    const auto colour = platform::dialogs().chooseColor(GroupBox1->color());
-    if (!colour)
+    const auto color = platform::dialogs().chooseColor(GroupBox1->color());
+    if (!color)
         return;
-    GroupBox1->setColor(*colour);
-    GroupBox2->setColor(*colour);
-    Panel1->setColor(*colour);
-    KamButton1->setColor(*colour);
-    KamButton4->setColor(*colour);
+    GroupBox1->setColor(*color);
+    GroupBox2->setColor(*color);
+    Panel1->setColor(*color);
+    KamButton1->setColor(*color);
+    KamButton4->setColor(*color);
 }
 
 void TPolttoaine::SpeedButton1Click() {

@@ -6,7 +6,7 @@ class QLabel;
 class QLineEdit;
 
 namespace arkivo::controls {
-class ColourGroupBox;
+class ColorGroupBox;
 class KamButton;
 } // namespace arkivo::controls
 namespace arkivo::settings {
@@ -50,8 +50,8 @@ private:
 
     arkivo::settings::FormStorage* FormStorage1 = nullptr;
     arkivo::calculators::FramePanel* Panel1 = nullptr;
-    arkivo::controls::ColourGroupBox* GroupBox1 = nullptr;
-    arkivo::controls::ColourGroupBox* GroupBox2 = nullptr;
+    arkivo::controls::ColorGroupBox* GroupBox1 = nullptr;
+    arkivo::controls::ColorGroupBox* GroupBox2 = nullptr;
     arkivo::calculators::ToolbarButton* SpeedButton1 = nullptr;
     arkivo::calculators::ToolbarButton* SpeedButton2 = nullptr;
 };

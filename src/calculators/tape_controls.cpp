@@ -1,5 +1,7 @@
 #include "tape_controls.h"
 
+#include "controls/widget_colors.h"
+
 #include <QPainter>
 
 namespace arkivo::calculators {
@@ -70,14 +72,7 @@ NumberDisplay::NumberDisplay(QWidget* parent) : QLabel(parent) {
 }
 
 void NumberDisplay::setColor(const QColor& c) {
-    QPalette p = palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::WindowText, Qt::black);
-    setPalette(p);
-}
-
-PageSetupState::PageSetupState(QObject* parent) : QObject(parent) {
-    setObjectName(QStringLiteral("PrintDialog1"));
+    controls::setColors(this, {{QPalette::Window, c}, {QPalette::WindowText, Qt::black}});
 }
 
 } // namespace arkivo::calculators

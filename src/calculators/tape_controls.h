@@ -76,22 +76,4 @@ public:
     void setColor(const QColor& c);
 };
 
-// The page set-up's margins in hundredths of a millimetre and the paper size ("A4").
-class PageSetupState : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int MarginLeft MEMBER marginLeft)
-    Q_PROPERTY(int MarginTop MEMBER marginTop)
-    Q_PROPERTY(int MarginRight MEMBER marginRight)
-    Q_PROPERTY(int MarginBottom MEMBER marginBottom)
-    Q_PROPERTY(QString PaperSize MEMBER paperSize)
-
-public:
-    explicit PageSetupState(QObject* parent);
-    int marginLeft = 1500;
-    int marginTop = 1500;
-    int marginRight = 1500;
-    int marginBottom = 1500;
-    QString paperSize = QStringLiteral("A4");
-};
-
 } // namespace arkivo::calculators

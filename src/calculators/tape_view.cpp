@@ -1,5 +1,7 @@
 #include "tape_view.h"
 
+#include "controls/widget_colors.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QPrinter>
@@ -78,9 +80,7 @@ QColor TapeView::color() const {
 }
 
 void TapeView::setColor(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::Base, color);
-    setPalette(p);
+    controls::setColors(this, {{QPalette::Base, color}});
 }
 
 void TapeView::setTapeFont(const QFont& font) {
@@ -91,9 +91,7 @@ void TapeView::setTapeFont(const QFont& font) {
 
 void TapeView::setTextColorAll(const QColor& color) {
     m_textColor = color;
-    QPalette p = palette();
-    p.setColor(QPalette::Text, color);
-    setPalette(p);
+    controls::setColors(this, {{QPalette::Text, color}});
     restyle();
 }
 

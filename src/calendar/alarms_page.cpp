@@ -8,6 +8,7 @@
 #include "controls/collapse_panel.h"
 #include "controls/date_drop_down_edit.h"
 #include "controls/state_controls.h"
+#include "controls/widget_colors.h"
 #include "platform/clock.h"
 #include "platform/registry_store.h"
 #include "platform/services.h"
@@ -86,11 +87,8 @@ void AlarmsPage::build() {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* rows = new QWidget;
     rows->setObjectName(QStringLiteral("Panel1"));
-    rows->setAutoFillBackground(true);
-    QPalette black = rows->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    black.setColor(QPalette::WindowText, Qt::white);
-    rows->setPalette(black);
+    controls::setColors(rows, {{QPalette::Window, Qt::black}, {QPalette::WindowText, Qt::white}},
+                        controls::Fill::Background);
     rows->resize(660, kSlots * kRowHeight + 4);
     const QFont bold(QStringLiteral("Arial"), 9, QFont::Bold);
     for (int i = 0; i < kSlots; ++i) {
@@ -180,9 +178,8 @@ void AlarmsPage::showSlot(int slot) {
     m_pvm[slot]->setDate(m_alarms->date(slot));
     // A stored date that does not read is shown in red with its text, for the user to correct.
     const QString unreadable = m_alarms->unreadableDate(slot);
-    QPalette datePal = m_pvm[slot]->palette();
-    datePal.setColor(QPalette::Base, unreadable.isEmpty() ? palette().color(QPalette::Base) : QColor(255, 200, 200));
-    m_pvm[slot]->setPalette(datePal);
+    controls::setColors(m_pvm[slot], {{QPalette::Base, unreadable.isEmpty() ? palette().color(QPalette::Base)
+                                                                            : QColor(255, 200, 200)}});
     m_pvm[slot]->setToolTip(unreadable.isEmpty()
                                 ? QStringLiteral("Valitse tästä hälytyksen päivämäärä")
                                 : QStringLiteral("Tallennettua päivämäärää \"%1\" ei voi lukea, joten hälytys ei "
@@ -190,9 +187,7 @@ void AlarmsPage::showSlot(int slot) {
                                       .arg(unreadable));
     if (m_memo[slot]->toPlainText() != m_alarms->text(slot))
         m_memo[slot]->setPlainText(m_alarms->text(slot));
-    QPalette pal = m_memo[slot]->palette();
-    pal.setColor(QPalette::Text, m_alarms->isRed(slot) ? QColor(Qt::red) : QColor(Qt::black));
-    m_memo[slot]->setPalette(pal);
+    controls::setColors(m_memo[slot], {{QPalette::Text, m_alarms->isRed(slot) ? QColor(Qt::red) : QColor(Qt::black)}});
     m_check[slot]->setChecked(m_alarms->isOn(slot));
     m_showing = false;
 }

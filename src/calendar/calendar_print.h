@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDate>
-#include <QObject>
 #include <QStringList>
 
 #include <memory>
@@ -12,21 +11,11 @@ class QPagedPaintDevice;
 class QTextDocument;
 class QTextEdit;
 
-namespace arkivo::calendar {
+namespace arkivo::settings {
+class PageSetupMemory;
+}
 
-// The calendar's page set-up: margins in hundredths of a millimetre (1500 on
-// every side at first) as "left,top,right,bottom", and the paper size ("A4").
-class PageSetupState : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QString Margins READ margins WRITE setMargins)
-    Q_PROPERTY(QString PaperSize MEMBER paperSize)
-public:
-    explicit PageSetupState(QObject* parent);
-    QString margins() const;
-    void setMargins(const QString& text); // text that does not read as four numbers is ignored
-    int left = 1500, top = 1500, right = 1500, bottom = 1500;
-    QString paperSize = QStringLiteral("A4");
-};
+namespace arkivo::calendar {
 
 // What is printed for a day: "*** 22.5.2002, keskiviikko ***", a line of 25 blanks, the day's lines.
 QStringList dayPrintLines(const QDate& date, const QStringList& lines);
@@ -35,9 +24,9 @@ QStringList weekPrintLines(const QList<std::pair<QString, QStringList>>& days);
 
 // Puts the lines into the print buffer, asks for the page set-up (cancel
 // keeps the previous one) and the printer, and prints with no job title.
-void printLines(QTextEdit* buffer, const QStringList& lines, PageSetupState* setup);
+void printLines(QTextEdit* buffer, const QStringList& lines, settings::PageSetupMemory* setup);
 // The same for a whole document (the notes page), in `font` where the document sets none.
-void printDocument(const QTextDocument& document, const QFont& font, PageSetupState* setup);
+void printDocument(const QTextDocument& document, const QFont& font, settings::PageSetupMemory* setup);
 // The copy of a document that is printed on `printer`: its text starts at the
 // page-setup margins (no margin of its own) and no page number is added.
 std::unique_ptr<QTextDocument> printableCopy(const QTextDocument& document, const QFont& font,

@@ -1,18 +1,19 @@
 #include "calendar/clipboard_page.h"
 
 #include "calendar/kalenteri.h"
+#include "common/whole_file.h"
 #include "controls/clipboard_viewer.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/services.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace arkivo::calendar {
@@ -60,24 +61,19 @@ void ClipboardPage::savePicture() {
                                                           QStringLiteral("Bitmaps (*.bmp)"), QStringLiteral("bmp"));
     if (path.isEmpty())
         return;
-    // Written to a temporary file first, as every save of the program: a full
+    // Made whole in memory, then written as every save of the program: a full
     // disk leaves the old file as it was, never a cut picture.
-    QSaveFile file(path);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
     QString error;
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-    } else {
-        QImageWriter writer(&file, "bmp");
-        if (!writer.write(picture))
-            error = writer.device()->errorString().isEmpty() || writer.error() != QImageWriter::DeviceError
-                        ? writer.errorString()
-                        : writer.device()->errorString();
-        else if (!file.commit())
-            error = file.errorString();
-    }
+    if (!writer.write(picture))
+        error = writer.errorString();
+    else if (const WriteResult written = writeWholeFile(path, bytes); !written.ok)
+        error = written.reason;
     if (error.isEmpty())
         return;
-    file.cancelWriting();
     platform::dialogs().message(
         QStringLiteral("Kuvaa ei voitu tallentaa tiedostoon %1: %2.%3")
             .arg(QDir::toNativeSeparators(path), error,

@@ -1,11 +1,11 @@
 #include "calendar/day_document.h"
 
 #include "calendar/text_lines.h"
+#include "common/whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace arkivo::calendar {
 
@@ -24,12 +24,8 @@ std::optional<QByteArray> readFileBytes(const QString& path) {
 
 // Writes the file whole or not at all.
 FileResult writeFileBytes(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return {};
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return FileResult::fail(reason);
+    const WriteResult written = writeWholeFile(path, bytes);
+    return written.ok ? FileResult{} : FileResult::fail(written.reason);
 }
 
 } // namespace

@@ -15,14 +15,14 @@ void CalendarSetupDay(QColor& color, const QDate& date, QString& text) {
     const std::optional<DayInfo> info = dayInfo(date, movable);
     if (!info)
         return;
-    switch (info->colour) {
-    case HolidayColour::Red:
+    switch (info->color) {
+    case HolidayColor::Red:
         color = colors::toQColor(0x006467EE);
         break;
-    case HolidayColour::Info:
+    case HolidayColor::Info:
         color = colors::toQColor(colors::clInfoBk);
         break;
-    case HolidayColour::Grey:
+    case HolidayColor::Grey:
         color = colors::toQColor(0x808080);
         break;
     }

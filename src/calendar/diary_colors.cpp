@@ -6,6 +6,7 @@
 #include "controls/led_button.h"
 #include "controls/oval_button.h"
 #include "controls/speed_button.h"
+#include "controls/widget_colors.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 
@@ -18,13 +19,6 @@ namespace arkivo::calendar {
 
 namespace {
 
-void setFontColor(QWidget* w, const QColor& color) {
-    QPalette pal = w->palette();
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        pal.setColor(role, color);
-    w->setPalette(pal);
-}
-
 void setBackground(QWidget* w, const QColor& color) {
     if (auto* led = qobject_cast<controls::LedButton*>(w)) {
         led->setColor(color);
@@ -34,12 +28,8 @@ void setBackground(QWidget* w, const QColor& color) {
         oval->setColor(color);
         return;
     }
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, color);
-    pal.setColor(QPalette::Base, color);
-    pal.setColor(QPalette::Button, color);
-    w->setPalette(pal);
+    controls::setColors(w, {{QPalette::Window, color}, {QPalette::Base, color}, {QPalette::Button, color}},
+                        controls::Fill::Background);
 }
 
 // Runs `onClick` for a left click (or a double click) on a widget that has no click signal of its own.
@@ -71,7 +61,7 @@ void DiaryPage::pickColor(QWidget* target, const QList<QWidget*>& followers, boo
         return;
     for (QWidget* w : QList<QWidget*>{target} + followers) {
         if (font)
-            setFontColor(w, *chosen);
+            controls::setTextColor(w, *chosen);
         else
             setBackground(w, *chosen);
     }
@@ -104,7 +94,7 @@ void DiaryPage::buildColors() {
     connect(OvalButton1, &controls::OvalButton::doubleClicked, this, [this, pending] {
         pending->stop();
         OvalButton1->setColor(QColor(0xC0, 0xC0, 0xC0));
-        setFontColor(OvalButton1, Qt::black);
+        controls::setTextColor(OvalButton1, Qt::black);
     });
 }
 

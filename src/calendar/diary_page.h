@@ -17,10 +17,13 @@ class SpeedButton;
 class Timer;
 } // namespace arkivo::controls
 
+namespace arkivo::settings {
+class PageSetupMemory;
+}
+
 namespace arkivo::calendar {
 
 class DayDocument;
-class PageSetupState;
 
 // The diary "Päivyri  F2": the selected date with its texts and buttons, one
 // text page per day kept in the day files, the three schedules with the
@@ -63,7 +66,7 @@ public:
     void printText(const QStringList& lines);
     // The week of the selected date from its day files, each day under "Maanantai 20.5.2002" and so on.
     void printWeek();
-    PageSetupState* pageSetup() const { return PageSetupDialog1; }
+    settings::PageSetupMemory* pageSetup() const { return PageSetupDialog1; }
     void scheduleOptionClicked(Schedule schedule);
     void SRCheckBox4Changed();
     void Timer2Timer();
@@ -123,7 +126,7 @@ private:
     arkivo::controls::SpeedButton* SpeedButton19 = nullptr;
     arkivo::controls::HighlightedMemo* HighlightedMemo1 = nullptr;
     QTextEdit* RichEdit2 = nullptr; // the print buffer
-    PageSetupState* PageSetupDialog1 = nullptr;
+    settings::PageSetupMemory* PageSetupDialog1 = nullptr;
     arkivo::controls::CheckBox* SRCheckBox1 = nullptr;
     arkivo::controls::CheckBox* SRCheckBox2 = nullptr;
     arkivo::controls::CheckBox* SRCheckBox3 = nullptr;

@@ -13,7 +13,9 @@
 #include "controls/speed_button.h"
 #include "controls/state_controls.h"
 #include "controls/timer.h"
+#include "controls/widget_colors.h"
 #include "platform/program_folder.h"
+#include "settings/file_dialog_memory.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -28,13 +30,10 @@ using controls::SpeedButton;
 
 namespace {
 
-QWidget* colouredPanel(const QString& name, const QColor& color, QWidget* parent) {
+QWidget* coloredPanel(const QString& name, const QColor& color, QWidget* parent) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(name);
-    panel->setAutoFillBackground(true);
-    QPalette pal = panel->palette();
-    pal.setColor(QPalette::Window, color);
-    panel->setPalette(pal);
+    controls::setColors(panel, {{QPalette::Window, color}}, controls::Fill::Background);
     return panel;
 }
 
@@ -76,7 +75,7 @@ void DiaryPage::build() {
     RichEdit2 = new QTextEdit(this);
     RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
     RichEdit2->hide();
-    PageSetupDialog1 = new PageSetupState(this);
+    PageSetupDialog1 = new settings::PageSetupMemory(QStringLiteral("PageSetupDialog1"), this);
 
     // The frame timers run from the start, so the frame is set a second after it.
     Timer2 = new controls::Timer(QStringLiteral("Timer2"), 1000, true, this);
@@ -89,7 +88,7 @@ void DiaryPage::build() {
 }
 
 void DiaryPage::buildDay(QWidget* page) {
-    Panel24 = colouredPanel(QStringLiteral("Panel24"), QColor(0x80, 0x80, 0x80), page);
+    Panel24 = coloredPanel(QStringLiteral("Panel24"), QColor(0x80, 0x80, 0x80), page);
     Panel24->setGeometry(0, 0, 677, 96);
     Panel24->setToolTip(QStringLiteral("Värivalikko"));
 
@@ -123,7 +122,7 @@ void DiaryPage::buildDay(QWidget* page) {
     DateEdit1->setGeometry(70, 54, 126, 26);
     DateEdit1->setToolTip(QStringLiteral("Vaihda päivämäärää kalenterista tai kirjoita itse"));
 
-    Panel6 = colouredPanel(QStringLiteral("Panel6"), QColor(0xC0, 0xC0, 0xC0), Panel24);
+    Panel6 = coloredPanel(QStringLiteral("Panel6"), QColor(0xC0, 0xC0, 0xC0), Panel24);
     Panel6->setGeometry(282, 8, 120, 80);
     Label9 = label(QStringLiteral("Label9"), 28, Panel6);
     Label9->setGeometry(0, 0, 120, 50);
@@ -161,7 +160,7 @@ void DiaryPage::buildDay(QWidget* page) {
         x += 124;
     }
 
-    Panel27 = colouredPanel(QStringLiteral("Panel27"), QColor(0xC0, 0xC0, 0xC0), page);
+    Panel27 = coloredPanel(QStringLiteral("Panel27"), QColor(0xC0, 0xC0, 0xC0), page);
     Panel27->setGeometry(0, 130, 677, 28);
     const struct {
         SpeedButton** button;

@@ -18,7 +18,7 @@
 
 namespace arkivo::calendar {
 
-enum class HolidayColour {
+enum class HolidayColor {
     Red,  // holidays, Sundays and feasts, independence day, May Day: $006467EE
     Info, // flag days and other notable days: the tooltip background colour
     Grey  // historic events: $808080
@@ -30,13 +30,13 @@ struct DayRule {
     int fromYear; // 0: every year
     int toYear;   // 0: no end
     int notYears[2];
-    HolidayColour colour;
+    HolidayColor color;
     const char* text; // UTF-8
     bool holds(const QDate& date) const;
 };
 
 struct DayInfo {
-    HolidayColour colour;
+    HolidayColor color;
     QString text;
     int rule = 0; // 1-based place of the rule in the table; 0 for a computed day
     bool operator==(const DayInfo&) const = default;

@@ -1,10 +1,10 @@
 #include "calendar/marks_file.h"
 
 #include "common/day_number.h"
+#include "common/whole_file.h"
 #include "common/windows_text.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cstring>
@@ -140,13 +140,8 @@ FileResult loadMarksFile(const QString& path, controls::PlannerMarks& marks) {
 }
 
 FileResult saveMarksFile(const QString& path, const controls::PlannerMarks& marks, int year) {
-    QSaveFile file(path);
-    const QByteArray data = writeMarks(marks, year);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
-        return {};
-    const QString reason = file.errorString();
-    file.cancelWriting();
-    return FileResult::fail(reason);
+    const WriteResult written = writeWholeFile(path, writeMarks(marks, year));
+    return written.ok ? FileResult{} : FileResult::fail(written.reason);
 }
 
 } // namespace arkivo::calendar

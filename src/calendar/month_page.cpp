@@ -5,6 +5,7 @@
 #include "calendar/month_rules.h"
 #include "calendar/year_page.h"
 #include "controls/month_grid.h"
+#include "controls/push_button.h"
 #include "controls/timer.h"
 #include "controls/year_planner.h"
 #include "platform/clock.h"
@@ -21,15 +22,7 @@
 
 namespace arkivo::calendar {
 
-namespace {
-
-QPushButton* button(const QString& caption, const QString& hint, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setToolTip(hint);
-    return b;
-}
-
-} // namespace
+namespace {} // namespace
 
 MonthPage::MonthPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("TabKuukausi"), window) {
     beep = [] { sound::DefaultBeep(); };
@@ -40,7 +33,7 @@ MonthPage::MonthPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("Tab
     Panel3->setFixedWidth(150);
     auto* left = new QVBoxLayout(Panel3);
     left->setContentsMargins(0, 0, 0, 0);
-    auto* help = button(QStringLiteral("Ohje F1"), QStringLiteral("Ohje (F1)"), Panel3);
+    auto* help = controls::makeButton(Panel3, QStringLiteral("Ohje F1"), {.hint = QStringLiteral("Ohje (F1)")});
     connect(help, &QPushButton::clicked, this, [] { platform::help().show(QStringLiteral("Kuukausikalenteri")); });
     left->addWidget(help);
 
@@ -59,7 +52,8 @@ MonthPage::MonthPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("Tab
     static const char* const kHints[12] = {"Tammikuu", "Helmikuu", "Maaliskuu", "Huhtikuu", "Toukokuu",  "Kesäkuu",
                                            "Heinäkuu", "Elokuu",   "Syyskuu",   "Lokakuu",  "Marraskuu", "Joulukuu"};
     for (int month = 1; month <= 12; ++month) {
-        auto* b = button(QString::number(month), QString::fromUtf8(kHints[month - 1]), monthBox);
+        auto* b =
+            controls::makeButton(monthBox, QString::number(month), {.hint = QString::fromUtf8(kHints[month - 1])});
         b->setFixedSize(36, 24);
         months->addWidget(b, (month - 1) / 3, (month - 1) % 3);
         connect(b, &QPushButton::clicked, this, [this, month] { monthButtonClicked(month); });
@@ -79,7 +73,8 @@ MonthPage::MonthPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("Tab
         {"+30pv", "Tästä hetkestä kuukausi eteenpäin (30 päivää)", PeriodButton::DaysForward},
     };
     for (int i = 0; i < 4; ++i) {
-        auto* b = button(QString::fromUtf8(kPeriods[i].caption), QString::fromUtf8(kPeriods[i].hint), periodBox);
+        auto* b = controls::makeButton(periodBox, QString::fromUtf8(kPeriods[i].caption),
+                                       {.hint = QString::fromUtf8(kPeriods[i].hint)});
         periods->addWidget(b, i / 2, i % 2);
         const PeriodButton which = kPeriods[i].button;
         connect(b, &QPushButton::clicked, this, [this, which] { periodClicked(which); });

@@ -31,19 +31,19 @@ std::optional<DayInfo> movableDay(const QDate& date) {
     const QDate easter = easterSunday(year);
     const struct {
         QDate date;
-        HolidayColour colour;
+        HolidayColor color;
         const char* text;
     } days[] = {
-        {easter.addDays(-2), HolidayColour::Red, "Pitkäperjantai"},
-        {easter, HolidayColour::Red, "Pääsiäispäivä"},
-        {easter.addDays(1), HolidayColour::Red, "2. pääsiäispäivä"},
-        {easter.addDays(39), HolidayColour::Red, "Helatorstai"},
-        {easter.addDays(49), HolidayColour::Red, "Helluntaipäivä"},
-        {weekdayOnOrAfter(QDate(year, 6, 19), 5), HolidayColour::Red, "Juhannusaatto"},
-        {weekdayOnOrAfter(QDate(year, 6, 20), 6), HolidayColour::Red, "Juhannuspäivä ja Suomen lipun päivä (liputus)"},
-        {weekdayOnOrAfter(QDate(year, 10, 31), 6), HolidayColour::Red, "Pyhäinpäivä"},
-        {weekdayOnOrAfter(QDate(year, 5, 1), 7).addDays(7), HolidayColour::Info, "Äitienpäivä (liputus)"},
-        {weekdayOnOrAfter(QDate(year, 11, 1), 7).addDays(7), HolidayColour::Info, "Isänpäivä (liputus)"},
+        {easter.addDays(-2), HolidayColor::Red, "Pitkäperjantai"},
+        {easter, HolidayColor::Red, "Pääsiäispäivä"},
+        {easter.addDays(1), HolidayColor::Red, "2. pääsiäispäivä"},
+        {easter.addDays(39), HolidayColor::Red, "Helatorstai"},
+        {easter.addDays(49), HolidayColor::Red, "Helluntaipäivä"},
+        {weekdayOnOrAfter(QDate(year, 6, 19), 5), HolidayColor::Red, "Juhannusaatto"},
+        {weekdayOnOrAfter(QDate(year, 6, 20), 6), HolidayColor::Red, "Juhannuspäivä ja Suomen lipun päivä (liputus)"},
+        {weekdayOnOrAfter(QDate(year, 10, 31), 6), HolidayColor::Red, "Pyhäinpäivä"},
+        {weekdayOnOrAfter(QDate(year, 5, 1), 7).addDays(7), HolidayColor::Info, "Äitienpäivä (liputus)"},
+        {weekdayOnOrAfter(QDate(year, 11, 1), 7).addDays(7), HolidayColor::Info, "Isänpäivä (liputus)"},
     };
     // Two days can meet (Pentecost on Mother's Day, 11.5.2008): both texts
     // are shown, joined as the table joins them, in the first day's colour.
@@ -54,7 +54,7 @@ std::optional<DayInfo> movableDay(const QDate& date) {
         if (found)
             found->text += QStringLiteral(" ja ") + QString::fromUtf8(d.text);
         else
-            found = DayInfo{d.colour, QString::fromUtf8(d.text), 0};
+            found = DayInfo{d.color, QString::fromUtf8(d.text), 0};
     }
     return found;
 }

@@ -3,7 +3,9 @@
 #include "calendar/reminder.h"
 #include "calendar/reminder_windows.h"
 #include "controls/control.h"
+#include "controls/push_button.h"
 #include "controls/state_controls.h"
+#include "controls/widget_colors.h"
 #include "settings/attach_tool_window.h"
 #include "settings/form_storage.h"
 
@@ -13,35 +15,20 @@
 
 using namespace arkivo;
 
-namespace {
-QPushButton* button(const QString& name, const QString& caption, const QRect& place, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(place);
-    return b;
-}
-} // namespace
-
 TMuistuttaja::TMuistuttaja(QWidget* parent) : QWidget(parent, Qt::Window | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("Muistuttaja"));
     setWindowTitle(QStringLiteral("Kalenterin hälytys"));
     setFixedSize(544, 68);
     move(0, 0);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    pal.setColor(QPalette::WindowText, QColor(0, 0xFF, 0)); // lime
-    setPalette(pal);
+    controls::setColors(this, {{QPalette::Window, Qt::black}, {QPalette::WindowText, QColor(0, 0xFF, 0)}}, // lime
+                        controls::Fill::Background);
 
     // The caption bar inside the window repeats the title, in lime green.
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("CaptionBar"));
     m_caption->setGeometry(0, 0, 544, 24);
-    m_caption->setAutoFillBackground(true);
-    QPalette bar = m_caption->palette();
-    bar.setColor(QPalette::Window, QColor(0, 0, 0x80));
-    bar.setColor(QPalette::WindowText, QColor(0, 0xFF, 0));
-    m_caption->setPalette(bar);
+    controls::setColors(m_caption, {{QPalette::Window, QColor(0, 0, 0x80)}, {QPalette::WindowText, QColor(0, 0xFF, 0)}},
+                        controls::Fill::Background);
     m_caption->setFont(QFont(QStringLiteral("Arial"), 10, QFont::Bold));
     m_caption->setIndent(6);
     m_caption->setText(windowTitle());
@@ -49,13 +36,15 @@ TMuistuttaja::TMuistuttaja(QWidget* parent) : QWidget(parent, Qt::Window | Qt::W
 
     CheckMuistuttaja = new controls::CheckBox(QStringLiteral("CheckMuistuttaja"), QStringLiteral("Muistutus"), this);
     CheckMuistuttaja->setVisible(false);
-    Lopeta =
-        button(QStringLiteral("Lopeta"), QStringLiteral("&Lopeta muistuttaminen ja sulje"), {8, 32, 260, 28}, this);
-    Jatka = button(QStringLiteral("Jatka"), QStringLiteral("&Jatka muistuttamista ja sulje"), {276, 32, 260, 28}, this);
+    Lopeta = controls::makeButton(this, QStringLiteral("&Lopeta muistuttaminen ja sulje"),
+                                  {.name = QStringLiteral("Lopeta"), .place = QRect(8, 32, 260, 28)});
+    Jatka = controls::makeButton(this, QStringLiteral("&Jatka muistuttamista ja sulje"),
+                                 {.name = QStringLiteral("Jatka"), .place = QRect(276, 32, 260, 28)});
     Panel2 = new controls::Control(QStringLiteral("Panel2"), this);
     Panel2->setGeometry(0, 24, 544, 44);
     Panel2->setAutoFillBackground(true);
-    Sulje = button(QStringLiteral("Sulje"), QStringLiteral("&Sulje"), {222, 8, 100, 28}, Panel2);
+    Sulje = controls::makeButton(Panel2, QStringLiteral("&Sulje"),
+                                 {.name = QStringLiteral("Sulje"), .place = QRect(222, 8, 100, 28)});
     connect(Sulje, &QPushButton::clicked, this, [] { calendar::reminder().suljeClicked(); });
     connect(Lopeta, &QPushButton::clicked, this, [] { calendar::reminder().lopetaClicked(); });
     connect(Jatka, &QPushButton::clicked, this, [] { calendar::reminder().jatkaClicked(); });

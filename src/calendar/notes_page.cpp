@@ -4,6 +4,7 @@
 #include "calendar/diary_page.h"
 #include "calendar/kalenteri.h"
 #include "common/note_file.h"
+#include "controls/widget_colors.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/services.h"
@@ -176,16 +177,15 @@ void NotesPage::buttonFontClick() {
 }
 
 void NotesPage::pickColor(QPalette::ColorRole role) {
-    const auto colour = platform::dialogs().chooseColor(RichEdit1->palette().color(role));
-    if (!colour)
+    const auto color = platform::dialogs().chooseColor(RichEdit1->palette().color(role));
+    if (!color)
         return;
-    QPalette pal = RichEdit1->palette();
-    pal.setColor(role, *colour);
     if (role == QPalette::Base)
-        pal.setColor(QPalette::Window, *colour);
-    RichEdit1->setPalette(pal);
+        controls::setColors(RichEdit1, {{QPalette::Base, *color}, {QPalette::Window, *color}});
+    else
+        controls::setColors(RichEdit1, {{role, *color}});
     if (role == QPalette::Text)
-        RichEdit1->setTextColor(*colour);
+        RichEdit1->setTextColor(*color);
 }
 
 void NotesPage::backgroundColorClick() {

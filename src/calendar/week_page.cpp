@@ -9,6 +9,7 @@
 #include "controls/highlighted_memo.h"
 #include "controls/mark_action.h"
 #include "controls/timer.h"
+#include "controls/widget_colors.h"
 #include "platform/dialogs.h"
 #include "platform/help.h"
 #include "platform/program_folder.h"
@@ -155,11 +156,9 @@ void WeekPage::showHeaders() {
     const auto days = weekDays(calendar()->selectedDate(), weekLayout());
     for (int j = 0; j < 7; ++j) {
         m_headers[j]->setText(days[j].header);
-        QPalette pal = m_headers[j]->palette();
-        pal.setColor(QPalette::WindowText, QColor::fromRgb(days[j].headerText));
-        pal.setColor(QPalette::Window,
-                     days[j].headerBack ? QColor::fromRgb(*days[j].headerBack) : palette().color(QPalette::Button));
-        m_headers[j]->setPalette(pal);
+        controls::setColors(m_headers[j], {{QPalette::WindowText, QColor::fromRgb(days[j].headerText)},
+                                           {QPalette::Window, days[j].headerBack ? QColor::fromRgb(*days[j].headerBack)
+                                                                                 : palette().color(QPalette::Button)}});
         m_keys[j] = DayDocument::dayKey(days[j].date);
     }
 }
@@ -245,10 +244,7 @@ void WeekPage::printWeek() {
 
 void WeekPage::applyEditorColor(const QColor& color) {
     for (QPlainTextEdit* editor : m_editors) {
-        QPalette pal = editor->palette();
-        pal.setColor(QPalette::Base, color);
-        pal.setColor(QPalette::Window, color);
-        editor->setPalette(pal);
+        controls::setColors(editor, {{QPalette::Base, color}, {QPalette::Window, color}});
     }
 }
 

@@ -4,6 +4,7 @@
 #include "calendar/marks_file.h"
 #include "common/colors.h"
 #include "common/week_text.h"
+#include "controls/push_button.h"
 #include "controls/state_controls.h"
 #include "controls/tab_sheet.h"
 #include "controls/year_planner.h"
@@ -27,13 +28,6 @@ namespace arkivo::calendar {
 namespace {
 
 const char* const kFiles[3] = {"Data.dat", "Data2.dat", "Data3.dat"};
-
-QPushButton* button(const QString& caption, const QString& hint, QWidget* parent, const QRect& geometry) {
-    auto* b = new QPushButton(caption, parent);
-    b->setToolTip(hint);
-    b->setGeometry(geometry);
-    return b;
-}
 
 // A click in a selector's text (not its arrows) tells where the date comes from more easily.
 class SelectorClick : public QObject {
@@ -63,7 +57,8 @@ YearPage::YearPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("TabVu
     PageControl3 = new QTabWidget(settings);
     PageControl3->setObjectName(QStringLiteral("PageControl3"));
     PageControl3->setGeometry(90, 6, 576, 144);
-    auto* help = button(QStringLiteral("Ohje F1"), QStringLiteral("Ohje (F1)"), settings, QRect(6, 10, 78, 26));
+    auto* help = controls::makeButton(settings, QStringLiteral("Ohje F1"),
+                                      {.hint = QStringLiteral("Ohje (F1)"), .place = QRect(6, 10, 78, 26)});
     connect(help, &QPushButton::clicked, this, [] { platform::help().show(QStringLiteral("Vuosikalenteri")); });
 
     auto* marksPage = new QWidget;
@@ -74,13 +69,13 @@ YearPage::YearPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("TabVu
     for (int slot = 1; slot <= 3; ++slot)
         buildSlotPage(slot);
 
-    auto* clear =
-        button(QStringLiteral("Poista merkit &Z"), QStringLiteral("Poistaa kaikki näkyvät omat merkinnät (Alt+Z)"),
-               settings, QRect(90, 152, 180, 24));
+    auto* clear = controls::makeButton(
+        settings, QStringLiteral("Poista merkit &Z"),
+        {.hint = QStringLiteral("Poistaa kaikki näkyvät omat merkinnät (Alt+Z)"), .place = QRect(90, 152, 180, 24)});
     connect(clear, &QPushButton::clicked, this, &YearPage::PoistaMerkitClick);
-    auto* clearPeriod =
-        button(QStringLiteral("Poista ajanjakso &X"), QStringLiteral("Poistaa merkityn ajanjakson (Alt+X)"), settings,
-               QRect(280, 152, 180, 24));
+    auto* clearPeriod = controls::makeButton(
+        settings, QStringLiteral("Poista ajanjakso &X"),
+        {.hint = QStringLiteral("Poistaa merkityn ajanjakson (Alt+X)"), .place = QRect(280, 152, 180, 24)});
     connect(clearPeriod, &QPushButton::clicked, this, &YearPage::PoistaAjanjaksoClick);
     m_caption = QStringLiteral("VUOSI: ") + QString::number(YearPlanner1->year());
 }
@@ -121,14 +116,14 @@ void YearPage::buildMarksPage(QWidget* page) {
     Viikko->setObjectName(QStringLiteral("Viikko"));
     Viikko->setGeometry(192, 40, 40, 20);
 
-    auto* colours = new QGroupBox(QStringLiteral("Väritä merkit"), page);
-    colours->setGeometry(404, 0, 160, 80);
-    Aktivoi = new controls::CheckBox(QStringLiteral("Aktivoi"), QStringLiteral("A&ktivoi värit"), colours);
+    auto* colors = new QGroupBox(QStringLiteral("Väritä merkit"), page);
+    colors->setGeometry(404, 0, 160, 80);
+    Aktivoi = new controls::CheckBox(QStringLiteral("Aktivoi"), QStringLiteral("A&ktivoi värit"), colors);
     Aktivoi->setGeometry(8, 20, 140, 22);
     Aktivoi->setToolTip(QStringLiteral("Aktivoi värien käyttö merkinnöissä (Alt+K)"));
     connect(Aktivoi, &QCheckBox::clicked, this, &YearPage::AktivoiClick);
-    Varit =
-        button(QStringLiteral("Vä&rit"), QStringLiteral("Avaa Värivalikko (Alt+R)"), colours, QRect(8, 46, 100, 24));
+    Varit = controls::makeButton(colors, QStringLiteral("Vä&rit"),
+                                 {.hint = QStringLiteral("Avaa Värivalikko (Alt+R)"), .place = QRect(8, 46, 100, 24)});
     Varit->setEnabled(false);
     connect(static_cast<QPushButton*>(Varit), &QPushButton::clicked, this, &YearPage::VaritClick);
 }
@@ -145,14 +140,17 @@ void YearPage::buildSlotPage(int slot) {
     TallennaEdit[slot - 1]->setText(QStringLiteral("Tallenna%1").arg(slot));
     connect(TallennaEdit[slot - 1], &QLineEdit::textChanged, sheet, &controls::TabSheet::setCaption);
 
-    auto* save = button(QStringLiteral("Tallenna"), QStringLiteral("Tallenna suoraan Arkivo kansioon nimellä ") + file,
-                        sheet, QRect(8, 44, 100, 26));
+    auto* save = controls::makeButton(
+        sheet, QStringLiteral("Tallenna"),
+        {.hint = QStringLiteral("Tallenna suoraan Arkivo kansioon nimellä ") + file, .place = QRect(8, 44, 100, 26)});
     connect(save, &QPushButton::clicked, this, [this, slot] { saveSlot(slot); });
-    auto* open = button(QStringLiteral("Avaa "), QStringLiteral("Tuo merkinnät Arkivo-tiedostosta ") + file, sheet,
-                        QRect(116, 44, 100, 26));
+    auto* open = controls::makeButton(
+        sheet, QStringLiteral("Avaa "),
+        {.hint = QStringLiteral("Tuo merkinnät Arkivo-tiedostosta ") + file, .place = QRect(116, 44, 100, 26)});
     connect(open, &QPushButton::clicked, this, [this, slot] { openSlot(slot); });
-    auto* backup = button(QStringLiteral("Varmuuskopio"), QStringLiteral("Tee tiedostosta varmuuskopio (%1)").arg(file),
-                          sheet, QRect(224, 44, 110, 26));
+    auto* backup = controls::makeButton(
+        sheet, QStringLiteral("Varmuuskopio"),
+        {.hint = QStringLiteral("Tee tiedostosta varmuuskopio (%1)").arg(file), .place = QRect(224, 44, 110, 26)});
     connect(backup, &QPushButton::clicked, this, [this, slot] { backupSlot(slot); });
     const QString autoName = slot == 1 ? QStringLiteral("AutoAvaa") : QStringLiteral("AutoAvaa%1").arg(slot);
     AutoAvaa[slot - 1] = new controls::CheckBox(autoName, QStringLiteral("Automatisoi merkkien avaus"), sheet);
@@ -273,11 +271,11 @@ void YearPage::AktivoiClick() {
 void YearPage::VaritClick() {
     YearPlanner1->clearSelection();
     showCurrentMark();
-    const auto colour = platform::dialogs().chooseColor(m_presetColor);
-    if (!colour)
+    const auto color = platform::dialogs().chooseColor(m_presetColor);
+    if (!color)
         return;
     controls::PlannerMark& mark = YearPlanner1->marks().at(currentMonth(), currentDay());
-    mark.color = colors::fromQColor(*colour);
+    mark.color = colors::fromQColor(*color);
     mark.useColor = true;
     YearPlanner1->update();
     showCurrentMark();
@@ -307,16 +305,16 @@ void YearPage::saveSlot(int slot) {
                                          .arg(QDir::toNativeSeparators(path), read.reason),
                                      QStringLiteral("Arkivo-varoitus")) != platform::Dialogs::Answer::Yes)
         return;
-    if (saveMarksFile(path, YearPlanner1->marks(), YearPlanner1->year()).done()) {
+    if (const FileResult saved = saveMarksFile(path, YearPlanner1->marks(), YearPlanner1->year()); saved.done()) {
         marksKept();
     } else {
         beep();
         // Unsaved marks are lost at the next change of year or at the end of
         // the run, so the failure is said, not only beeped.
         platform::dialogs().message(
-            QStringLiteral("Merkintöjä ei voitu tallentaa tiedostoon %1. Merkinnät ovat yhä vuosikalenterissa; "
+            QStringLiteral("Merkintöjä ei voitu tallentaa tiedostoon %1 (%2). Merkinnät ovat yhä vuosikalenterissa; "
                            "tallenna ne uudelleen, kun kansioon voi kirjoittaa.")
-                .arg(QDir::toNativeSeparators(path)),
+                .arg(QDir::toNativeSeparators(path), saved.reason),
             QStringLiteral("Arkivo-viesti"), platform::Dialogs::Icon::Warning);
     }
 }

@@ -10,7 +10,7 @@ namespace arkivo::colors {
 
 namespace {
 
-struct SystemColour {
+struct SystemColor {
     QPalette::ColorGroup group;
     QPalette::ColorRole role; // NoRole: the classic default only
     QRgb fallback;
@@ -19,7 +19,7 @@ struct SystemColour {
 // Index = the low byte of the system colour constant. The palette gives the
 // desktop's own colours; the fallbacks are the classic Windows scheme, used
 // when no GUI application runs (tools and tests).
-const SystemColour kSystemColours[] = {
+const SystemColor kSystemColors[] = {
     {QPalette::Active, QPalette::Button, 0xD4D0C8},          // clScrollBar
     {QPalette::Active, QPalette::NoRole, 0x3A6EA5},          // clBackground
     {QPalette::Active, QPalette::Highlight, 0x0A246A},       // clActiveCaption
@@ -55,9 +55,9 @@ QColor toQColor(qint32 value) {
         return QColor(Qt::transparent);
     if ((v & 0xFF000000u) == 0x80000000u) {
         const quint32 index = v & 0xFFu;
-        if (index >= std::size(kSystemColours))
+        if (index >= std::size(kSystemColors))
             return QColor(Qt::black);
-        const SystemColour& sc = kSystemColours[index];
+        const SystemColor& sc = kSystemColors[index];
         if (sc.role != QPalette::NoRole && qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
             return QGuiApplication::palette().color(sc.group, sc.role);
         return QColor(sc.fallback);

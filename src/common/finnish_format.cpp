@@ -419,6 +419,7 @@ QString fileError(const QString& systemText) {
         {EDQUOT, "Levytilan kiintiö on täynnä"},
         {EISDIR, "Kyseessä on kansio"},
         {EIO, "Laitteen luku- tai kirjoitusvirhe"},
+        {EFBIG, "Tiedosto on liian suuri"},
     };
     const QString text = systemText.trimmed();
     for (const auto& k : known)

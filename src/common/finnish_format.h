@@ -49,7 +49,8 @@ std::optional<QDate> parseShortDate(const QString& text);
 std::optional<QTime> parseTime(const QString& text);
 
 // The common file errors in Finnish (no such file, permission denied,
-// read-only file system, disk full, a folder, input/output error), from the
+// read-only file system, disk full, a folder, input/output error, a file
+// over the size limit), from the
 // text a QFile or QSaveFile reports (errorString()). Any other text is
 // returned as it is.
 QString fileError(const QString& systemText);

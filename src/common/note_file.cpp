@@ -2,10 +2,10 @@
 
 #include "common/finnish_format.h"
 #include "common/rich_text.h"
+#include "common/whole_file.h"
 #include "common/windows_text.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextDocument>
 
@@ -36,16 +36,10 @@ NoteResult loadNote(const QString& path, QTextDocument* document) {
 }
 
 NoteResult saveNote(const QString& path, const QTextDocument& document) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        const QString reason = fi::fileError(file.errorString());
-        return {false, QStringLiteral("Tiedostoa \"%1\" ei voi tallentaa: %2").arg(path, reason), reason};
-    }
-    file.write(rtf::write(document));
-    if (!file.commit()) {
-        const QString reason = fi::fileError(file.errorString());
-        return {false, QStringLiteral("Tiedoston \"%1\" tallentaminen epäonnistui: %2").arg(path, reason), reason};
-    }
+    const WriteResult written = writeWholeFile(path, rtf::write(document));
+    if (!written.ok)
+        return {false, QStringLiteral("Tiedostoa \"%1\" ei voi tallentaa: %2").arg(path, written.reason),
+                written.reason};
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "controls/clipboard_viewer.h"
 
+#include "controls/widget_colors.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -9,10 +11,7 @@ namespace arkivo::controls {
 
 ClipboardViewer::ClipboardViewer(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    controls::setColors(this, {{QPalette::Window, Qt::white}}, controls::Fill::Background);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardViewer::refresh);
     refresh();
 }

@@ -1,5 +1,7 @@
 #include "controls/highlighted_memo.h"
 
+#include "controls/widget_colors.h"
+
 #include <QPainter>
 #include <QTextBlock>
 
@@ -29,10 +31,7 @@ QColor HighlightedMemo::color() const {
 }
 
 void HighlightedMemo::setColor(const QColor& color) {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, color);
-    pal.setColor(QPalette::Window, color);
-    setPalette(pal);
+    controls::setColors(this, {{QPalette::Base, color}, {QPalette::Window, color}});
 }
 
 QStringList HighlightedMemo::lines() const {

@@ -1,5 +1,7 @@
 #include "controls/shadow_label.h"
 
+#include "controls/widget_colors.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QtMath>
@@ -163,9 +165,7 @@ QColor ShadowLabel::fontColor() const {
 }
 
 void ShadowLabel::setFontColor(const QColor& color) {
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, color);
-    setPalette(p);
+    controls::setColors(this, {{QPalette::WindowText, color}});
     update();
 }
 

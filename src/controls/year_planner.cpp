@@ -2,6 +2,7 @@
 
 #include "common/colors.h"
 #include "common/finnish_format.h"
+#include "controls/widget_colors.h"
 #include "platform/clock.h"
 #include "platform/services.h"
 
@@ -36,11 +37,8 @@ YearPlanner::YearPlanner(const QString& name, QWidget* parent)
     setObjectName(name);
     setMouseTracking(true);
     setMinimumSize(kMonthColumnWidth + PlannerGrid::kColumns * 12, kHeadingHeight + 12 * 14);
-    m_tip->setAutoFillBackground(true);
-    QPalette tipPalette = m_tip->palette();
-    tipPalette.setColor(QPalette::Window, colors::toQColor(0x0080FFFF));
-    tipPalette.setColor(QPalette::WindowText, Qt::black);
-    m_tip->setPalette(tipPalette);
+    controls::setColors(m_tip, {{QPalette::Window, colors::toQColor(0x0080FFFF)}, {QPalette::WindowText, Qt::black}},
+                        controls::Fill::Background);
     m_tip->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_tip->setMargin(2);
     m_tipTimer->setSingleShot(true);

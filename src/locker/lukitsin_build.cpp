@@ -4,10 +4,12 @@
 #include "controls/analog_clock.h"
 #include "controls/hand_picture.h"
 #include "controls/image_box.h"
+#include "controls/push_button.h"
 #include "controls/scrolling_titles.h"
 #include "controls/shadow_label.h"
 #include "controls/state_controls.h"
 #include "controls/timer.h"
+#include "controls/widget_colors.h"
 #include "locker/locker_pictures.h"
 #include "locker/telefon.h"
 
@@ -24,14 +26,6 @@ using controls::ImageBox;
 using controls::ShadowLabel;
 
 namespace {
-
-QPushButton* button(const QString& name, const QString& caption, const QString& hint, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setToolTip(hint);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // Password fields show each typed character as "*".
 class StarStyle final : public QProxyStyle {
@@ -55,11 +49,8 @@ Edit* passwordEdit(const QString& name, QWidget* parent) {
 
 // The boxes on the clock are grey panels with black text, whatever the clock's colours.
 void panelLook(QWidget* w) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, QColor(0xd4, 0xd0, 0xc8));
-    p.setColor(QPalette::WindowText, Qt::black);
-    w->setPalette(p);
+    controls::setColors(w, {{QPalette::Window, QColor(0xd4, 0xd0, 0xc8)}, {QPalette::WindowText, Qt::black}},
+                        controls::Fill::Background);
 }
 
 // A titled box with a field and a button side by side.
@@ -93,10 +84,7 @@ void TLukitsin::build() {
     setObjectName(QStringLiteral("Lukitsin"));
     setWindowTitle(QStringLiteral("Näytön lukitsin"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
+    controls::setColors(this, {{QPalette::Window, Qt::black}}, controls::Fill::Background);
 
     Puh = new TTelefon(this);
     Puh->setObjectName(QStringLiteral("Puh"));
@@ -129,18 +117,22 @@ void TLukitsin::buildClockParts() {
     ProLabelAsetussivu->setToolTip(QStringLiteral("Valikko avautuu klikkaamalla tähän hiiren oikealla painikkeella "));
     ProLabelAsetussivu->setMouseTracking(true);
 
-    SuljeNappi = button(QStringLiteral("SuljeNappi"), QStringLiteral("&Sulje"),
-                        QStringLiteral("Sulkee Arkivo-Näytönlukitsijan"), RxClock1);
+    SuljeNappi = controls::makeButton(RxClock1, QStringLiteral("&Sulje"),
+                                      {.name = QStringLiteral("SuljeNappi"),
+                                       .hint = QStringLiteral("Sulkee Arkivo-Näytönlukitsijan"),
+                                       .enterClicks = false});
     SuljeNappi->setGeometry(14, 62, 90, 28);
 
     Edit3 = passwordEdit(QStringLiteral("Edit3"), RxClock1);
-    KatkaisuSalasana = button(QStringLiteral("KatkaisuSalasana"), QStringLiteral("&Salasana"), QString(), RxClock1);
+    KatkaisuSalasana = controls::makeButton(RxClock1, QStringLiteral("&Salasana"),
+                                            {.name = QStringLiteral("KatkaisuSalasana"), .enterClicks = false});
     KatkaisuBox = fieldBox(QStringLiteral("KatkaisuBox"), QStringLiteral("Katkaise hälytysääni"), Edit3,
                            KatkaisuSalasana, RxClock1);
     KatkaisuBox->setGeometry(14, 100, 300, 64);
 
     Edit5 = passwordEdit(QStringLiteral("Edit5"), RxClock1);
-    AsetusSalasana = button(QStringLiteral("AsetusSalasana"), QStringLiteral("&Salasana"), QString(), RxClock1);
+    AsetusSalasana = controls::makeButton(RxClock1, QStringLiteral("&Salasana"),
+                                          {.name = QStringLiteral("AsetusSalasana"), .enterClicks = false});
     AsetusBox =
         fieldBox(QStringLiteral("AsetusBox"), QStringLiteral("Avaa Asetukset-sivu"), Edit5, AsetusSalasana, RxClock1);
     AsetusBox->setGeometry(14, 172, 300, 64);
@@ -149,9 +141,11 @@ void TLukitsin::buildClockParts() {
     Edit4->setText(QStringLiteral("0400123456"));
     Edit4->setToolTip(
         QStringLiteral("Kirjoita puhelinnumero, mihin ohjelma voi soittaa hälytyksen (numero tallennetaan muistiin)."));
-    PiilotaNappi =
-        button(QStringLiteral("PiilotaNappi"), QStringLiteral("&Piilota puhelinnumero"),
-               QStringLiteral("Piilota hälytyksen puhelinnumero sivullisilta klikkaamalla tähän hiirellä"), RxClock1);
+    PiilotaNappi = controls::makeButton(
+        RxClock1, QStringLiteral("&Piilota puhelinnumero"),
+        {.name = QStringLiteral("PiilotaNappi"),
+         .hint = QStringLiteral("Piilota hälytyksen puhelinnumero sivullisilta klikkaamalla tähän hiirellä"),
+         .enterClicks = false});
     PuhelinBox = fieldBox(QStringLiteral("PuhelinBox"), QStringLiteral("Hälytyksen puhelinnumero"), Edit4, PiilotaNappi,
                           RxClock1);
     PuhelinBox->setGeometry(14, 244, 400, 64);
@@ -161,12 +155,16 @@ void TLukitsin::buildClockParts() {
     Memo1->setReadOnly(true);
     Memo1->setToolTip(QStringLiteral("Lokikirja"));
     Memo1->setGeometry(330, 100, 260, 25);
-    TyhjennaNappi = button(QStringLiteral("TyhjennaNappi"), QStringLiteral("&Tyhjennä"),
-                           QStringLiteral("Tyhjentää Lokikirjan kokonaan"), RxClock1);
-    PrinttaaNappi = button(QStringLiteral("PrinttaaNappi"), QStringLiteral("&Printtaa"),
-                           QStringLiteral("Tulostaa Lokikirjan"), RxClock1);
-    LokiSuljeNappi = button(QStringLiteral("LokiSuljeNappi"), QStringLiteral("&Sulje"),
-                            QStringLiteral("Sulkee Lokikirjan"), RxClock1);
+    TyhjennaNappi = controls::makeButton(RxClock1, QStringLiteral("&Tyhjennä"),
+                                         {.name = QStringLiteral("TyhjennaNappi"),
+                                          .hint = QStringLiteral("Tyhjentää Lokikirjan kokonaan"),
+                                          .enterClicks = false});
+    PrinttaaNappi = controls::makeButton(
+        RxClock1, QStringLiteral("&Printtaa"),
+        {.name = QStringLiteral("PrinttaaNappi"), .hint = QStringLiteral("Tulostaa Lokikirjan"), .enterClicks = false});
+    LokiSuljeNappi = controls::makeButton(
+        RxClock1, QStringLiteral("&Sulje"),
+        {.name = QStringLiteral("LokiSuljeNappi"), .hint = QStringLiteral("Sulkee Lokikirjan"), .enterClicks = false});
     TyhjennaNappi->setGeometry(330, 396, 84, 26);
     PrinttaaNappi->setGeometry(418, 396, 84, 26);
     LokiSuljeNappi->setGeometry(506, 396, 84, 26);
@@ -200,11 +198,15 @@ void TLukitsin::buildBottomBar() {
     Edit2->setGeometry(166, 9, 200, 24);
 
     const QString hint = QStringLiteral("Klikkaa tähän. kun salasana on kirjoitettu");
-    LukitseNappi = button(QStringLiteral("LukitseNappi"), QStringLiteral("&Lukitse näyttö"), hint, Panel1);
+    LukitseNappi = controls::makeButton(Panel1, QStringLiteral("&Lukitse näyttö"),
+                                        {.name = QStringLiteral("LukitseNappi"), .hint = hint, .enterClicks = false});
     LukitseNappi->setGeometry(376, 7, 130, 28);
-    SalaSanaNappi = button(QStringLiteral("SalaSanaNappi"), QStringLiteral("SALASANA"), hint, Panel1);
+    SalaSanaNappi = controls::makeButton(Panel1, QStringLiteral("SALASANA"),
+                                         {.name = QStringLiteral("SalaSanaNappi"), .hint = hint, .enterClicks = false});
     SalaSanaNappi->setGeometry(376, 7, 130, 28);
-    OhjeNappi = button(QStringLiteral("OhjeNappi"), QStringLiteral("Ohje F1"), QStringLiteral("Ohje"), Panel1);
+    OhjeNappi = controls::makeButton(
+        Panel1, QStringLiteral("Ohje F1"),
+        {.name = QStringLiteral("OhjeNappi"), .hint = QStringLiteral("Ohje"), .enterClicks = false});
 }
 
 void TLukitsin::buildNoteParts() {
@@ -227,26 +229,31 @@ void TLukitsin::buildNoteParts() {
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setAcceptRichText(false);
     Memo2->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    QPalette mp = Memo2->palette();
-    mp.setColor(QPalette::Base, Qt::black);
-    mp.setColor(QPalette::Window, Qt::black);
-    mp.setColor(QPalette::Text, QColor(0, 0xff, 0));
-    Memo2->setPalette(mp);
+    controls::setColors(
+        Memo2, {{QPalette::Base, Qt::black}, {QPalette::Window, Qt::black}, {QPalette::Text, QColor(0, 0xff, 0)}});
     Memo2->setFont(noteFont);
     Memo2->setPlainText(QStringLiteral("Olen\nruokatunnilla!\n\nPalaan\nparin\npäivän\nkuluttua."));
     Memo2->setGeometry(6, 6, 288, 250);
     Titler1->setTitles(Memo2->toPlainText().split(QLatin1Char('\n')));
 
-    auto* varit = button(QStringLiteral("VariNappi"), QStringLiteral("Taustan &väri"),
-                         QStringLiteral("Viestilapun taustan värivalikko"), PanelMemo);
-    auto* fontti = button(QStringLiteral("FonttiNappi"), QStringLiteral("&Fontti"),
-                          QStringLiteral("ViestiLapun fontti"), PanelMemo);
-    auto* ohje = button(QStringLiteral("ViestiOhjeNappi"), QStringLiteral("Ohje F1"),
-                        QStringLiteral("ViestiLapun ohje"), PanelMemo);
-    auto* tyhjenna = button(QStringLiteral("ViestiTyhjennaNappi"), QStringLiteral("&Tyhjennä"),
-                            QStringLiteral("Tyhjennä ViestiLappu"), PanelMemo);
-    auto* sulje = button(QStringLiteral("ViestiSuljeNappi"), QStringLiteral("&Sulje "),
-                         QStringLiteral("Sulje ViestiLappu"), PanelMemo);
+    auto* varit = controls::makeButton(PanelMemo, QStringLiteral("Taustan &väri"),
+                                       {.name = QStringLiteral("VariNappi"),
+                                        .hint = QStringLiteral("Viestilapun taustan värivalikko"),
+                                        .enterClicks = false});
+    auto* fontti = controls::makeButton(
+        PanelMemo, QStringLiteral("&Fontti"),
+        {.name = QStringLiteral("FonttiNappi"), .hint = QStringLiteral("ViestiLapun fontti"), .enterClicks = false});
+    auto* ohje = controls::makeButton(
+        PanelMemo, QStringLiteral("Ohje F1"),
+        {.name = QStringLiteral("ViestiOhjeNappi"), .hint = QStringLiteral("ViestiLapun ohje"), .enterClicks = false});
+    auto* tyhjenna = controls::makeButton(PanelMemo, QStringLiteral("&Tyhjennä"),
+                                          {.name = QStringLiteral("ViestiTyhjennaNappi"),
+                                           .hint = QStringLiteral("Tyhjennä ViestiLappu"),
+                                           .enterClicks = false});
+    auto* sulje = controls::makeButton(PanelMemo, QStringLiteral("&Sulje "),
+                                       {.name = QStringLiteral("ViestiSuljeNappi"),
+                                        .hint = QStringLiteral("Sulje ViestiLappu"),
+                                        .enterClicks = false});
     CheckBox1 = new controls::CheckBox(QStringLiteral("CheckBox1"), QStringLiteral("Kytke Viesti"), PanelMemo);
     varit->setGeometry(6, 262, 92, 26);
     fontti->setGeometry(104, 262, 92, 26);

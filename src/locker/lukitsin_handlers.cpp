@@ -7,6 +7,7 @@
 #include "controls/shadow_label.h"
 #include "controls/state_controls.h"
 #include "controls/timer.h"
+#include "controls/widget_colors.h"
 #include "locker/break_in_log.h"
 #include "locker/telefon.h"
 #include "platform/dialogs.h"
@@ -55,10 +56,7 @@ void TLukitsin::connectHandlers() {
     connect(Memo2, &QTextEdit::textChanged, this, &TLukitsin::Memo2Change);
     connect(findChild<QPushButton*>(QStringLiteral("VariNappi")), &QPushButton::clicked, this, [this] {
         if (const std::optional<QColor> c = platform::dialogs().chooseColor(Titler1->color())) {
-            QPalette p = Memo2->palette();
-            p.setColor(QPalette::Base, *c);
-            p.setColor(QPalette::Window, *c);
-            Memo2->setPalette(p);
+            controls::setColors(Memo2, {{QPalette::Base, *c}, {QPalette::Window, *c}});
             Titler1->setColor(*c);
         }
     });

@@ -142,19 +142,19 @@ void TLukitsin::buildClockMenu() {
           {QStringLiteral("Korostettu"), QStringLiteral("Ei mitään")}, 1,
           [this](int n) { RxClock1->setBorderStyle(n == 0 ? AnalogClock::bsSingle : AnalogClock::bsNone); });
     m_clockMenu->addSeparator();
-    auto colour = [this](const QString& caption, std::function<QColor()> current, std::function<void(QColor)> set) {
+    auto color = [this](const QString& caption, std::function<QColor()> current, std::function<void(QColor)> set) {
         item(m_clockMenu, caption, this, [current, set] {
             if (const std::optional<QColor> c = platform::dialogs().chooseColor(current()))
                 set(*c);
         });
     };
-    colour(
+    color(
         QStringLiteral("Taustan värivalikko"), [this] { return RxClock1->color(); },
         [this](QColor c) { RxClock1->setColor(c); });
-    colour(
+    color(
         QStringLiteral("Viisarien värivalikko"), [this] { return RxClock1->handsColor(); },
         [this](QColor c) { RxClock1->setHandsColor(c); });
-    colour(
+    color(
         QStringLiteral("Neliöiden värivalikko"), [this] { return RxClock1->dotsColor(); },
         [this](QColor c) { RxClock1->setDotsColor(c); });
     // The grabs go with a closed pop-up; take them back at once.

@@ -1,5 +1,7 @@
 #include "locker/screen_seal.h"
 
+#include "controls/widget_colors.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
@@ -81,10 +83,7 @@ void ScreenSeal::cover(const QList<QRect>& places) {
         if (n >= m_covers.size() || !m_covers[n]) {
             auto* cover = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
             cover->setObjectName(QStringLiteral("LukitsinPeite"));
-            cover->setAutoFillBackground(true);
-            QPalette p = cover->palette();
-            p.setColor(QPalette::Window, Qt::black);
-            cover->setPalette(p);
+            controls::setColors(cover, {{QPalette::Window, Qt::black}}, controls::Fill::Background);
             if (n < m_covers.size())
                 m_covers[n] = cover;
             else

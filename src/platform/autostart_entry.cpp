@@ -1,9 +1,10 @@
 #include "platform/autostart_entry.h"
 
+#include "common/whole_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace arkivo::platform {
 
@@ -96,11 +97,7 @@ bool AutostartEntry::write(const QString& name, const QString& text) const {
                                            "X-Arkivo-RunValue=%2\n"
                                            "X-Arkivo-Value=%3\n")
                                 .arg(desktopEscape(exec), desktopEscape(name), desktopEscape(text));
-    QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(content.toUtf8());
-    return file.commit();
+    return writeWholeFile(path(), content.toUtf8()).ok;
 }
 
 bool AutostartEntry::remove() const {

@@ -19,7 +19,7 @@ struct AutostartEntry {
     // The entry as (value name, value text); nothing when there is none.
     std::optional<std::pair<QString, QString>> read() const;
     // An empty or blank text removes the entry: no "Exec=" without a program.
-    bool write(const QString& name, const QString& text) const;
+    [[nodiscard]] bool write(const QString& name, const QString& text) const;
     bool remove() const;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/registry_store.h"
 
 #include "common/finnish_format.h"
+#include "common/whole_file.h"
 #include "platform/autostart_entry.h"
 #include "platform/registry_text.h"
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -213,14 +213,8 @@ RegistryStore::SaveResult RegistryStore::save() {
             }
         }
     }
-    QSaveFile file(d->filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(fi::fileError(file.errorString()));
-    file.setPermissions(kOwnerOnly);
-    file.write(toText().toUtf8());
-    if (!file.commit())
-        return failed(fi::fileError(file.errorString()));
-    QFile::setPermissions(d->filePath, kOwnerOnly);
+    if (const WriteResult written = writeWholeFile(d->filePath, toText().toUtf8(), kOwnerOnly); !written.ok)
+        return failed(written.reason);
     d->dirty = false;
     d->changes.clear();
     d->replaced = false;
@@ -273,7 +267,9 @@ std::optional<QString> RegistryStore::value(const QString& key, const QString& n
 
 void RegistryStore::setValue(const QString& key, const QString& name, const QString& text) {
     if (d->mapsRunKey(key)) {
-        d->autostart.write(name, text);
+        // A registry value write reports nothing; an entry that could not be
+        // written reads back as missing, which is what the panel then shows.
+        (void)d->autostart.write(name, text);
         return;
     }
     registry_text::Key& k = d->make(key);

@@ -1,10 +1,9 @@
 #include "platform/tone_output_wav.h"
 
-#include "common/finnish_format.h"
+#include "common/whole_file.h"
 #include "platform/tone_output_routes.h"
 
 #include <QDataStream>
-#include <QSaveFile>
 
 namespace arkivo::platform {
 
@@ -56,12 +55,10 @@ QByteArray WavToneOutput::wavData() const {
 }
 
 bool WavToneOutput::save(const QString& path, QString* error) const {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(wavData()) >= 0 && file.commit())
-        return true;
-    if (error)
-        *error = fi::fileError(file.errorString());
-    return false;
+    const WriteResult written = writeWholeFile(path, wavData());
+    if (!written.ok && error)
+        *error = written.reason;
+    return written.ok;
 }
 
 } // namespace arkivo::platform

@@ -38,7 +38,7 @@ public:
     // The samples as a RIFF/WAVE file.
     QByteArray wavData() const;
     // Writes wavData() atomically; false with a reason in *error.
-    bool save(const QString& path, QString* error = nullptr) const;
+    [[nodiscard]] bool save(const QString& path, QString* error = nullptr) const;
 
 private:
     class RenderClock final : public Clock {

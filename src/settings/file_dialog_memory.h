@@ -41,4 +41,26 @@ public:
     QFont font;
 };
 
+// The page set-up's margins in hundredths of a millimetre (1500 on every side
+// at first) and the paper size by its name ("A4"). A window stores them either
+// as one text "left,top,right,bottom" (`Margins`) or one by one
+// (`MarginLeft` ...), whichever it lists.
+class PageSetupMemory : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString Margins READ margins WRITE setMargins)
+    Q_PROPERTY(int MarginLeft MEMBER left)
+    Q_PROPERTY(int MarginTop MEMBER top)
+    Q_PROPERTY(int MarginRight MEMBER right)
+    Q_PROPERTY(int MarginBottom MEMBER bottom)
+    Q_PROPERTY(QString PaperSize MEMBER paperSize)
+
+public:
+    PageSetupMemory(const QString& name, QObject* parent);
+    QString margins() const;
+    void setMargins(const QString& text); // text that does not read as four numbers is ignored
+
+    int left = 1500, top = 1500, right = 1500, bottom = 1500;
+    QString paperSize = QStringLiteral("A4");
+};
+
 } // namespace arkivo::settings

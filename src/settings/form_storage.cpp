@@ -107,25 +107,25 @@ void loadFont(QObject* component, const PropertyBinding& b, const QString& key, 
     if (!(font == current))
         b.set(QVariant(font));
 
-    bool colourSet = true;
-    const auto colour = fontColour(component, &colourSet);
-    if (!colour)
+    bool colorSet = true;
+    const auto color = fontColor(component, &colorSet);
+    if (!color)
         return;
     if (auto n = readInt(key, stem + QStringLiteral("Color"))) {
         const bool system = (quint32(*n) & 0xFF000000u) == 0x80000000u;
-        if (system && !colourSet)
+        if (system && !colorSet)
             return; // the palette already follows the desktop
         const QColor stored = colors::toQColor(*n);
-        if (stored.rgba() != colour->rgba())
-            setFontColour(component, stored);
+        if (stored.rgba() != color->rgba())
+            setFontColor(component, stored);
     }
 }
 
 void saveFont(QObject* component, const PropertyBinding& b, const QString& key, const QString& stem) {
-    bool colourSet = true;
-    const auto colour = fontColour(component, &colourSet);
-    const qint32 colourValue = colour && colourSet ? colors::fromQColor(*colour) : colors::clWindowText;
-    const FontValue v = FontValue::fromQFont(b.get().value<QFont>(), colourValue);
+    bool colorSet = true;
+    const auto color = fontColor(component, &colorSet);
+    const qint32 colorValue = color && colorSet ? colors::fromQColor(*color) : colors::clWindowText;
+    const FontValue v = FontValue::fromQFont(b.get().value<QFont>(), colorValue);
     platform::RegistryStore& r = *store();
     r.setValue(key, stem + QStringLiteral("Charset"), QString::number(v.charset));
     r.setValue(key, stem + QStringLiteral("Color"), QString::number(v.color));

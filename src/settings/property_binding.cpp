@@ -3,6 +3,7 @@
 #include "common/colors.h"
 #include "common/day_number.h"
 #include "common/finnish_format.h"
+#include "controls/widget_colors.h"
 
 #include <QColor>
 #include <QFont>
@@ -168,11 +169,7 @@ std::optional<PropertyBinding> bindWidgetStandIn(QWidget* w, const QString& prop
         b.set = [g](const QVariant& v) {
             if (!g)
                 return;
-            QPalette p = g->palette();
-            p.setColor(QPalette::Window, v.value<QColor>());
-            p.setColor(QPalette::Base, v.value<QColor>());
-            g->setPalette(p);
-            g->setAutoFillBackground(true);
+            controls::setBackgroundColor(g, v.value<QColor>());
         };
         return b;
     }
@@ -344,9 +341,9 @@ bool sameValue(const PropertyBinding& b, const QVariant& a, const QVariant& c) {
     }
 }
 
-std::optional<QColor> fontColour(QObject* component, bool* explicitColour) {
-    if (explicitColour)
-        *explicitColour = true;
+std::optional<QColor> fontColor(QObject* component, bool* explicitColor) {
+    if (explicitColor)
+        *explicitColor = true;
     const int index = component->metaObject()->indexOfProperty("FontColor");
     if (index >= 0) {
         const QVariant v = component->property("FontColor");
@@ -355,29 +352,25 @@ std::optional<QColor> fontColour(QObject* component, bool* explicitColour) {
         return colors::toQColor(qint32(v.toLongLong()));
     }
     if (auto* w = qobject_cast<QWidget*>(component)) {
-        if (explicitColour)
-            *explicitColour = w->palette().isBrushSet(QPalette::Active, w->foregroundRole());
+        if (explicitColor)
+            *explicitColor = w->palette().isBrushSet(QPalette::Active, w->foregroundRole());
         return w->palette().color(w->foregroundRole());
     }
     return std::nullopt;
 }
 
-void setFontColour(QObject* component, const QColor& colour) {
+void setFontColor(QObject* component, const QColor& color) {
     const int index = component->metaObject()->indexOfProperty("FontColor");
     if (index >= 0) {
         const QMetaProperty prop = component->metaObject()->property(index);
         if (prop.metaType().id() == QMetaType::QColor)
-            component->setProperty("FontColor", colour);
+            component->setProperty("FontColor", color);
         else
-            component->setProperty("FontColor", colors::fromQColor(colour));
+            component->setProperty("FontColor", colors::fromQColor(color));
         return;
     }
-    if (auto* w = qobject_cast<QWidget*>(component)) {
-        QPalette p = w->palette();
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            p.setColor(role, colour);
-        w->setPalette(p);
-    }
+    if (auto* w = qobject_cast<QWidget*>(component))
+        controls::setTextColor(w, color);
 }
 
 } // namespace arkivo::settings

@@ -34,7 +34,7 @@ bool sameValue(const PropertyBinding& binding, const QVariant& a, const QVariant
 // The font colour of a component (see form_storage.h): nothing for an object
 // that has neither a FontColor property nor a palette; `explicitColour` tells
 // whether the program has set it.
-std::optional<QColor> fontColour(QObject* component, bool* explicitColour = nullptr);
-void setFontColour(QObject* component, const QColor& colour);
+std::optional<QColor> fontColor(QObject* component, bool* explicitColor = nullptr);
+void setFontColor(QObject* component, const QColor& color);
 
 } // namespace arkivo::settings

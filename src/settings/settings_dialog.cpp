@@ -53,7 +53,7 @@ TForm3::TForm3(settings::PanelSettings* panel, QWidget* parent) : QWidget(parent
     PageControl1->addTab(buildLayoutsPage(), QStringLiteral("Kokoonpanot  F3"));
     PageControl1->addTab(buildMenusPage(), QStringLiteral("Valikoiden muokkaus  F4"));
     PageControl1->addTab(buildBackgroundsPage(), QStringLiteral("Taustakuvat  F5"));
-    PageControl1->addTab(buildColoursPage(), QStringLiteral("Värit ja Fontit  F6"));
+    PageControl1->addTab(buildColorsPage(), QStringLiteral("Värit ja Fontit  F6"));
     PageControl1->addTab(buildIconsPage(), QStringLiteral("Kuvakkeet  F7"));
     PageControl1->addTab(buildTunesPage(), QStringLiteral("Äänieditori  F8"));
     PageControl1->setUsesScrollButtons(true);
@@ -105,7 +105,7 @@ QStringList TForm3::storedProperties() const {
     for (const char* d : {"OpenPictureDialog1", "OpenPictureDialog2"})
         list << QString::fromLatin1(d) + QStringLiteral(".FileName")
              << QString::fromLatin1(d) + QStringLiteral(".InitialDir");
-    for (const controls::ShadowLabel* c : m_colourPreviews)
+    for (const controls::ShadowLabel* c : m_colorPreviews)
         list << c->objectName() + QStringLiteral(".Font") << c->objectName() + QStringLiteral(".HighlightColor");
     return list;
 }

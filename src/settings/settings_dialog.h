@@ -84,7 +84,7 @@ private:
     QWidget* buildMenusPage();
     // settings_dialog_looks.cpp
     QWidget* buildBackgroundsPage();
-    QWidget* buildColoursPage();
+    QWidget* buildColorsPage();
     QWidget* buildIconsPage();
     QWidget* buildTunesPage();
     // settings_dialog.cpp
@@ -115,7 +115,7 @@ private:
     arkivo::settings::FileDialogMemory* OpenPictureDialog1 = nullptr; // backgrounds
     arkivo::settings::FileDialogMemory* OpenPictureDialog2 = nullptr; // glyphs
     int m_background = 2;                                             // the background shown, "Kulta" at first
-    QList<arkivo::controls::ShadowLabel*> m_colourPreviews;           // Color1 .. Color4
+    QList<arkivo::controls::ShadowLabel*> m_colorPreviews;            // Color1 .. Color4
     QList<QLineEdit*> m_iconEdits;                                    // EditML1 .. EditSulje
     QList<arkivo::controls::SpeedButton*> m_iconPreviews;             // IkoniML1 .. IkoniSulje
     QList<QLineEdit*> m_tuneEdits;                                    // Edit1 .. Edit4

@@ -25,7 +25,7 @@ using arkivo::PanelMark;
 namespace {
 
 // The four labels' design look: main colour, fonts Arial bold 12 points (11 for the clock).
-QColor defaultColour(int label) {
+QColor defaultColor(int label) {
     switch (label) {
     case 0:
         return QColor(0, 0, 0xFF); // blue
@@ -186,7 +186,7 @@ void TForm3::TaustaFileEditChange() {
 // ---- Colours and fonts ------------------------------------------------------------------------------
 
 void TForm3::ColorClick(int label, bool shadow) {
-    controls::ShadowLabel* preview = m_colourPreviews[label];
+    controls::ShadowLabel* preview = m_colorPreviews[label];
     const QColor now = shadow ? preview->highlightColor() : preview->fontColor();
     const std::optional<QColor> chosen = platform::dialogs().chooseColor(now);
     if (!chosen)
@@ -197,7 +197,7 @@ void TForm3::ColorClick(int label, bool shadow) {
 }
 
 void TForm3::FontClick(int label) {
-    controls::ShadowLabel* preview = m_colourPreviews[label];
+    controls::ShadowLabel* preview = m_colorPreviews[label];
     // The dialog starts on the family that draws the label ("Liberation Sans"
     // for "Arial"); the label keeps the Windows name.
     QFont current = preview->labelFont();
@@ -214,11 +214,11 @@ void TForm3::FontClick(int label) {
 void TForm3::PalautaVaritClick() {
     for (int i = 0; i < 4; ++i) {
         if (m_panel) {
-            m_panel->setLabelColor(Label(i), defaultColour(i));
+            m_panel->setLabelColor(Label(i), defaultColor(i));
             m_panel->setLabelShadow(Label(i), Qt::white);
         }
-        m_colourPreviews[i]->setFontColor(defaultColour(i));
-        m_colourPreviews[i]->setHighlightColor(Qt::white);
+        m_colorPreviews[i]->setFontColor(defaultColor(i));
+        m_colorPreviews[i]->setHighlightColor(Qt::white);
     }
 }
 
@@ -226,7 +226,7 @@ void TForm3::PalautaFontitClick() {
     for (int i = 0; i < 4; ++i) {
         if (m_panel)
             m_panel->setLabelFont(Label(i), defaultFont(i, m_panel->labelFont(Label(i))));
-        m_colourPreviews[i]->setLabelFont(defaultFont(i, m_colourPreviews[i]->labelFont()));
+        m_colorPreviews[i]->setLabelFont(defaultFont(i, m_colorPreviews[i]->labelFont()));
     }
 }
 
@@ -235,9 +235,9 @@ void TForm3::updatePreviews() {
     if (!m_panel)
         return;
     for (int i = 0; i < 4; ++i) {
-        m_colourPreviews[i]->setLabelFont(m_panel->labelFont(Label(i)));
-        m_colourPreviews[i]->setFontColor(m_panel->labelColor(Label(i)));
-        m_colourPreviews[i]->setHighlightColor(m_panel->labelShadow(Label(i)));
+        m_colorPreviews[i]->setLabelFont(m_panel->labelFont(Label(i)));
+        m_colorPreviews[i]->setFontColor(m_panel->labelColor(Label(i)));
+        m_colorPreviews[i]->setHighlightColor(m_panel->labelShadow(Label(i)));
     }
     for (int i = 0; i < settings::PanelSettings::kBackgroundCount; ++i)
         m_backgroundPreviews[i]->setPicture(m_panel->background(i));

@@ -3,6 +3,7 @@
 #include "settings/settings_dialog.h"
 
 #include "controls/image_box.h"
+#include "controls/push_button.h"
 #include "controls/shadow_label.h"
 #include "controls/speed_button.h"
 #include "platform/services.h"
@@ -20,7 +21,6 @@
 #include <QVBoxLayout>
 
 using namespace arkivo;
-using settings::button;
 using settings::group;
 using Label = settings::PanelSettings::Label;
 
@@ -39,12 +39,12 @@ const Background kBackgrounds[] = {
     {"Vihrea", "Vihreä", "Image11"}, {"OmaTausta", "Oma", "Image2"},
 };
 
-struct Colours {
+struct Colors {
     const char* title;
     const char* preview;
     const char* caption;
 };
-const Colours kColourGroups[] = {
+const Colors kColorGroups[] = {
     {"Arkivo-teksti", "Color1", "Arkivo"},
     {"Päivämäärä + kello", "Color2", "1.1.2002 12:00:00"},
     {"Kalenteri-teksti", "Color3", "Kalenteri"},
@@ -84,8 +84,8 @@ QWidget* TForm3::buildBackgroundsPage() {
     TaustaFileEdit->setObjectName(QStringLiteral("TaustaFileEdit"));
     TaustaFileEdit->setToolTip(QStringLiteral("Taustakuvan tiedostopolku"));
     TaustaFileEdit->setEnabled(false);
-    QPushButton* browse =
-        button(QStringLiteral("S&elaa"), QStringLiteral("Etsi uusi taustakuva tietokoneesi kovalevyltä"), own);
+    QPushButton* browse = controls::makeButton(
+        own, QStringLiteral("S&elaa"), {.hint = QStringLiteral("Etsi uusi taustakuva tietokoneesi kovalevyltä")});
     browse->setObjectName(QStringLiteral("SelaaTausta"));
     OmaImage = new controls::ImageBox(QStringLiteral("OmaImage"), own);
     OmaImage->setFixedSize(189, 28);
@@ -139,12 +139,12 @@ QWidget* TForm3::buildBackgroundsPage() {
     return page;
 }
 
-QWidget* TForm3::buildColoursPage() {
+QWidget* TForm3::buildColorsPage() {
     auto* page = new QWidget;
     QBoxLayout* outer = addPage(page, QStringLiteral("Käyttöpaneelin värit ja fontit"), "VäritjaFontit");
     auto* grid = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
-        const Colours& c = kColourGroups[i];
+        const Colors& c = kColorGroups[i];
         auto* box = new QGroupBox(QString::fromUtf8(c.title));
         auto* h = new QVBoxLayout(box);
         h->setContentsMargins(4, 2, 4, 4);
@@ -155,12 +155,15 @@ QWidget* TForm3::buildColoursPage() {
                                            : controls::ShadowLabel::Style::Recessed);
         preview->setColor(QColor(0xC0, 0xC0, 0xC0));
         h->addWidget(preview);
-        m_colourPreviews << preview;
+        m_colorPreviews << preview;
         auto* row = new QHBoxLayout;
         row->setSpacing(2);
-        QPushButton* main = button(QStringLiteral("Pääväri"), QStringLiteral("Valitse uusi väri"), box);
-        QPushButton* shadow = button(QStringLiteral("Varjon väri"), QStringLiteral("Valitse uusi väri"), box);
-        QPushButton* font = button(QStringLiteral("Fontti"), QStringLiteral("Valitse uusi fontti"), box);
+        QPushButton* main =
+            controls::makeButton(box, QStringLiteral("Pääväri"), {.hint = QStringLiteral("Valitse uusi väri")});
+        QPushButton* shadow =
+            controls::makeButton(box, QStringLiteral("Varjon väri"), {.hint = QStringLiteral("Valitse uusi väri")});
+        QPushButton* font =
+            controls::makeButton(box, QStringLiteral("Fontti"), {.hint = QStringLiteral("Valitse uusi fontti")});
         // Three buttons share a narrow group: little padding, so every caption shows whole.
         for (QPushButton* b : {main, shadow, font})
             b->setStyleSheet(QStringLiteral("padding: 2px 2px;"));
@@ -179,15 +182,17 @@ QWidget* TForm3::buildColoursPage() {
     outer->addLayout(grid);
     QGroupBox* restore = group(QStringLiteral("Palauta oletusvärit ja -fontit"), outer);
     auto* row = new QHBoxLayout;
-    QPushButton* colours = button(QStringLiteral("Palauta värit"), QStringLiteral("Palauta oletusvärit"), restore);
-    QPushButton* fonts = button(QStringLiteral("Palauta fontit"), QStringLiteral("Palauta oletusfontit"), restore);
-    colours->setObjectName(QStringLiteral("PalautaVarit"));
+    QPushButton* colors =
+        controls::makeButton(restore, QStringLiteral("Palauta värit"), {.hint = QStringLiteral("Palauta oletusvärit")});
+    QPushButton* fonts = controls::makeButton(restore, QStringLiteral("Palauta fontit"),
+                                              {.hint = QStringLiteral("Palauta oletusfontit")});
+    colors->setObjectName(QStringLiteral("PalautaVarit"));
     fonts->setObjectName(QStringLiteral("PalautaFontit"));
-    row->addWidget(colours);
+    row->addWidget(colors);
     row->addWidget(fonts);
     static_cast<QBoxLayout*>(restore->layout())->addLayout(row);
     outer->addStretch(1);
-    connect(colours, &QPushButton::clicked, this, &TForm3::PalautaVaritClick);
+    connect(colors, &QPushButton::clicked, this, &TForm3::PalautaVaritClick);
     connect(fonts, &QPushButton::clicked, this, &TForm3::PalautaFontitClick);
     return page;
 }
@@ -205,8 +210,8 @@ QWidget* TForm3::buildIconsPage() {
         auto* edit = new QLineEdit(box);
         edit->setObjectName(QString::fromLatin1(icon.edit));
         edit->setToolTip(QStringLiteral("Tähän tulee kuvakkeen tiedostopolku"));
-        QPushButton* browse =
-            button(QStringLiteral("Selaa"), QStringLiteral("Etsi uusi kuvake tietokoneesi kovalevyltä"), box);
+        QPushButton* browse = controls::makeButton(
+            box, QStringLiteral("Selaa"), {.hint = QStringLiteral("Etsi uusi kuvake tietokoneesi kovalevyltä")});
         browse->setObjectName(QStringLiteral("Selaa") + QString::fromLatin1(icon.edit).mid(4));
         row->addWidget(preview);
         row->addWidget(edit, 1);
@@ -248,13 +253,14 @@ QWidget* TForm3::buildTunesPage() {
         box->layout()->addWidget(edit);
         m_tuneEdits << edit;
         auto* row = new QHBoxLayout;
-        QPushButton* test = button(QString::fromUtf8(fields[i].test), QStringLiteral("Testaa nuotitus"), box);
+        QPushButton* test =
+            controls::makeButton(box, QString::fromUtf8(fields[i].test), {.hint = QStringLiteral("Testaa nuotitus")});
         test->setObjectName(QStringLiteral("Testaa%1").arg(i + 1));
         row->addWidget(test);
         connect(test, &QPushButton::clicked, this, [this, i] { TuneTestClick(i); });
         auto put = [this, row, box, edit](const QString& caption, const QString& hint, const QString& tune,
                                           const QString& name) {
-            QPushButton* b = button(caption, hint, box);
+            QPushButton* b = controls::makeButton(box, caption, {.hint = hint});
             b->setObjectName(name);
             row->addWidget(b);
             connect(b, &QPushButton::clicked, this, [edit, tune] { edit->setText(tune); });

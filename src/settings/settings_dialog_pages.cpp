@@ -2,6 +2,7 @@
 
 #include "settings/settings_dialog.h"
 
+#include "controls/push_button.h"
 #include "platform/clock.h"
 #include "settings/settings_widgets.h"
 #include "sound/nuotit.h"
@@ -175,9 +176,10 @@ QWidget* TForm3::buildActionsPage() {
     QRadioButton* animaatioEi = radioButton("AnimaatioEi", QStringLiteral("Ei animaa&tiota"), g8, tray, true);
 
     QGroupBox* handle = group(QStringLiteral("Hiirikahvan käyttöohje"), v);
-    QPushButton* show = settings::button(QStringLiteral("&Näytä ohjeet Käyttöpaneelissa"),
-                                         QStringLiteral("Käynnistä tästä animoitu Hiirikahvan käyttöohje"), handle);
-    show->setObjectName(QStringLiteral("KamButton13"));
+    QPushButton* show =
+        controls::makeButton(handle, QStringLiteral("&Näytä ohjeet Käyttöpaneelissa"),
+                             {.name = QStringLiteral("KamButton13"),
+                              .hint = QStringLiteral("Käynnistä tästä animoitu Hiirikahvan käyttöohje")});
     handle->layout()->addWidget(show);
     outer->addWidget(scrolling(content), 1);
 

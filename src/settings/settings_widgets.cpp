@@ -1,5 +1,7 @@
 #include "settings/settings_widgets.h"
 
+#include "controls/push_button.h"
+#include "controls/widget_colors.h"
 #include "platform/help.h"
 #include "platform/services.h"
 
@@ -19,11 +21,8 @@ QBoxLayout* makePage(QWidget* page, const QString& headerText, const char* helpT
     outer->setSpacing(4);
     auto* top = new QHBoxLayout;
     auto* label = new QLabel(headerText, page);
-    label->setAutoFillBackground(true);
-    QPalette navy = label->palette();
-    navy.setColor(QPalette::Window, QColor(0, 0, 0x80));
-    navy.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(navy);
+    controls::setColors(label, {{QPalette::Window, QColor(0, 0, 0x80)}, {QPalette::WindowText, Qt::white}},
+                        controls::Fill::Background);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -31,7 +30,7 @@ QBoxLayout* makePage(QWidget* page, const QString& headerText, const char* helpT
     label->setFocusPolicy(Qt::StrongFocus);
     top->addWidget(label, 1);
     const QString topic = QString::fromUtf8(helpTopic);
-    QPushButton* help = button(QStringLiteral("Ohje F1"), QStringLiteral("Ohje"), page);
+    QPushButton* help = controls::makeButton(page, QStringLiteral("Ohje F1"), {.hint = QStringLiteral("Ohje")});
     QObject::connect(help, &QPushButton::clicked, page, [topic] { platform::help().show(topic); });
     top->addWidget(help);
     outer->addLayout(top);
@@ -57,12 +56,6 @@ QRadioButton* radioButton(const char* name, const QString& caption, QButtonGroup
     exclusive->addButton(r);
     box->layout()->addWidget(r);
     return r;
-}
-
-QPushButton* button(const QString& caption, const QString& hint, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setToolTip(hint);
-    return b;
 }
 
 } // namespace arkivo::settings

@@ -6,7 +6,6 @@ class QBoxLayout;
 class QButtonGroup;
 class QGroupBox;
 class QLabel;
-class QPushButton;
 class QRadioButton;
 class QWidget;
 
@@ -20,6 +19,5 @@ QBoxLayout* makePage(QWidget* page, const QString& headerText, const char* helpT
 QGroupBox* group(const QString& title, QBoxLayout* into);
 QRadioButton* radioButton(const char* name, const QString& caption, QButtonGroup* exclusive, QGroupBox* box,
                           bool checked = false);
-QPushButton* button(const QString& caption, const QString& hint, QWidget* parent);
 
 } // namespace arkivo::settings

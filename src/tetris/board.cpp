@@ -10,7 +10,7 @@ Board::Board() {
     m_next = build(m_nextKind);
 }
 
-Colour Board::cell(int column, int row) const {
+Color Board::cell(int column, int row) const {
     if (column < 0 || column >= Columns || row < 0 || row >= Rows)
         return m_background;
     return m_cells[row][column];
@@ -40,21 +40,21 @@ void Board::setLastDeletedLine(int value) {
         report(QStringLiteral("This is a Read-Only Property..."));
 }
 
-void Board::setBackgroundColor(Colour colour) {
-    if (colour == m_background)
+void Board::setBackgroundColor(Color color) {
+    if (color == m_background)
         return;
-    auto recolour = [&](Colour& c) {
+    auto recolor = [&](Color& c) {
         if (c == m_background)
-            c = colour;
+            c = color;
     };
     for (auto& row : m_cells)
         for (auto& c : row)
-            recolour(c);
+            recolor(c);
     for (auto* buffer : {&m_piece, &m_next})
         for (auto& row : *buffer)
             for (auto& c : row)
-                recolour(c);
-    m_background = colour;
+                recolor(c);
+    m_background = color;
     notify();
     notifyNext();
 }
@@ -196,7 +196,7 @@ QList<int> Board::emptyRows() const {
     return rows;
 }
 
-void Board::putBlock(int column, int row, Colour colour) {
+void Board::putBlock(int column, int row, Color color) {
     if (column < 0 || column >= Columns || row < -1 || row >= Rows) {
         report(rangeMessage());
         return;
@@ -206,24 +206,24 @@ void Board::putBlock(int column, int row, Colour colour) {
         while (row < Rows - 1 && isEmptyCell(column, row + 1))
             ++row;
     }
-    m_cells[row][column] = colour;
+    m_cells[row][column] = color;
     m_lastDeleted = removeFullRows(row);
     notify();
 }
 
-void Board::addLine(int holeColumn, Colour colour) {
+void Board::addLine(int holeColumn, Color color) {
     if (holeColumn < 0 || holeColumn >= Columns) {
         report(rangeMessage());
         return;
     }
-    if (colour == m_background) {
+    if (color == m_background) {
         report(QStringLiteral("The color line must be different than BackGroundColor..."));
         return;
     }
     for (int r = 0; r < Rows - 1; ++r)
         m_cells[r] = m_cells[r + 1];
     for (int c = 0; c < Columns; ++c)
-        m_cells[Rows - 1][c] = c == holeColumn ? m_background : colour;
+        m_cells[Rows - 1][c] = c == holeColumn ? m_background : color;
     notify();
 }
 
@@ -240,21 +240,21 @@ void Board::setPiece(int kind, int x, int y) {
     notify();
 }
 
-void Board::setCell(int column, int row, Colour colour) {
+void Board::setCell(int column, int row, Color color) {
     if (column < 0 || column >= Columns || row < 0 || row >= Rows)
         return;
-    m_cells[row][column] = colour;
+    m_cells[row][column] = color;
     notify();
 }
 
 Board::Buffer Board::build(int kind) {
-    Colour colour = fixedPieceColour(kind);
-    if (colour < 0)
-        colour = randomColour();
+    Color color = fixedPieceColor(kind);
+    if (color < 0)
+        color = randomColor();
     Buffer buffer;
     for (int r = 0; r < kPieceSize; ++r)
         for (int c = 0; c < kPieceSize; ++c)
-            buffer[r][c] = tetris::pieceCellFilled(kind, c, r) ? colour : m_background;
+            buffer[r][c] = tetris::pieceCellFilled(kind, c, r) ? color : m_background;
     return buffer;
 }
 
@@ -292,7 +292,7 @@ int Board::removeFullRows(int firstRow) {
 }
 
 void Board::putScreen() {
-    auto put = [&](int column, int row) { m_cells[row][column] = randomColour(); };
+    auto put = [&](int column, int row) { m_cells[row][column] = randomColor(); };
     auto& random = RandomSource::instance();
     switch (m_screen) {
     case 1:
@@ -331,7 +331,7 @@ void Board::putScreen() {
     }
 }
 
-Colour Board::randomColour() {
+Color Board::randomColor() {
     return kRandomColors[RandomSource::instance().below(int(kRandomColors.size()))];
 }
 

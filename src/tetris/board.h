@@ -31,12 +31,12 @@ public:
     Board();
 
     // What is on the board. Cells outside the board read as empty.
-    Colour cell(int column, int row) const;
+    Color cell(int column, int row) const;
     bool isEmptyCell(int column, int row) const;
     // The falling piece's buffer; an empty cell holds the background colour.
-    Colour pieceCell(int c, int r) const { return m_piece[r][c]; }
+    Color pieceCell(int c, int r) const { return m_piece[r][c]; }
     bool pieceCellFilled(int c, int r) const { return m_piece[r][c] != m_background; }
-    Colour nextCell(int c, int r) const { return m_next[r][c]; }
+    Color nextCell(int c, int r) const { return m_next[r][c]; }
     bool nextCellFilled(int c, int r) const { return m_next[r][c] != m_background; }
     int pieceX() const { return m_x; }
     int pieceY() const { return m_y; }
@@ -52,8 +52,8 @@ public:
     void setNextPiece(int kind); // 1..15
     int lastDeletedLine() const { return m_lastDeleted; }
     void setLastDeletedLine(int value); // read-only
-    Colour backgroundColor() const { return m_background; }
-    void setBackgroundColor(Colour colour);
+    Color backgroundColor() const { return m_background; }
+    void setBackgroundColor(Color color);
     int screenNumber() const { return m_screen; }
     void setScreenNumber(int screen); // 0..5: re-seeds, empties the board, puts the set-up
     int numberOfType() const { return m_numberOfType; }
@@ -71,14 +71,14 @@ public:
     int freeRows() const;
     QList<int> emptyRows() const;
     // Row -1 drops the cell into the column.
-    void putBlock(int column, int row, Colour colour);
+    void putBlock(int column, int row, Color color);
     // Pushes a new bottom row in from below: the colour everywhere but the hole.
-    void addLine(int holeColumn, Colour colour);
+    void addLine(int holeColumn, Color color);
 
     // Sets the falling piece directly (set-ups and tests): built anew, shown.
     void setPiece(int kind, int x, int y);
     // Sets one board cell without any rule (set-ups and tests).
-    void setCell(int column, int row, Colour colour);
+    void setCell(int column, int row, Color color);
 
     // Called after each change of the board or the falling piece, and of the next piece.
     std::function<void()> changed;
@@ -89,20 +89,20 @@ public:
     static QString rangeMessage() { return QStringLiteral("Value out of range..."); }
 
 private:
-    using Buffer = std::array<std::array<Colour, kPieceSize>, kPieceSize>; // [row][column]
+    using Buffer = std::array<std::array<Color, kPieceSize>, kPieceSize>; // [row][column]
 
     Buffer build(int kind);
     bool fits(const Buffer& piece, int x, int y) const;
     int removeFullRows(int firstRow);
     void putScreen();
-    Colour randomColour();
+    Color randomColor();
     int randomKind();
     void emptyBoard();
     void notify();
     void notifyNext();
     void report(const QString& text) const;
 
-    std::array<std::array<Colour, Columns>, Rows> m_cells{}; // [row][column]
+    std::array<std::array<Color, Columns>, Rows> m_cells{}; // [row][column]
     Buffer m_piece{};
     Buffer m_next{};
     int m_x = SpawnX;
@@ -112,7 +112,7 @@ private:
     bool m_pieceShown = false;
     int m_pieces = 0;
     int m_lastDeleted = 0;
-    Colour m_background = 0x000000;
+    Color m_background = 0x000000;
     int m_screen = 0;
     int m_numberOfType = 8;
 };

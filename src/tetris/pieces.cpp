@@ -23,7 +23,7 @@ constexpr const char* kPatterns[kKinds][kPieceSize] = {
     {"X.X.", "...X", "X...", ".X.X"}, // 15
 };
 
-constexpr Colour kFixed[7] = {0xFF0000, 0xFF00FF, 0xFFFF00, 0x0000FF, 0x000080, 0x008080, 0x00FF00};
+constexpr Color kFixed[7] = {0xFF0000, 0xFF00FF, 0xFFFF00, 0x0000FF, 0x000080, 0x008080, 0x00FF00};
 
 } // namespace
 
@@ -33,7 +33,7 @@ bool pieceCellFilled(int kind, int c, int r) {
     return kPatterns[kind - 1][r][c] == 'X';
 }
 
-Colour fixedPieceColour(int kind) {
+Color fixedPieceColor(int kind) {
     return kind >= 1 && kind <= 7 ? kFixed[kind - 1] : -1;
 }
 

@@ -30,9 +30,9 @@ void PreviewWindow::paintEvent(QPaintEvent*) {
         for (int c = 0; c < kPieceSize; ++c) {
             if (!board.nextCellFilled(c, r))
                 continue;
-            const Colour colour = board.nextCell(c, r);
-            painter.setPen(m_owner->penColour(colour));
-            painter.setBrush(m_owner->brushColour(colour));
+            const Color color = board.nextCell(c, r);
+            painter.setPen(m_owner->penColor(color));
+            painter.setBrush(m_owner->brushColor(color));
             painter.drawRect(QRect(c * m_cellSize, r * m_cellSize, m_cellSize - 1, m_cellSize - 1));
         }
 }

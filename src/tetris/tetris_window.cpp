@@ -1,6 +1,7 @@
 #include "tetris/tetris_window.h"
 
 #include "controls/dot_matrix_display.h"
+#include "controls/push_button.h"
 #include "controls/screw_panel.h"
 #include "controls/state_controls.h"
 #include "controls/timer.h"
@@ -28,14 +29,10 @@ QLabel* label(const QString& text, QWidget* parent, int x, int y, int w = 120, c
     return l;
 }
 
-QPushButton* button(const QString& name, const QString& caption, QWidget* parent, const QRect& place) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setGeometry(place);
-    b->setFocusPolicy(Qt::TabFocus);
-    // Enter is a game key (a drop), never a click on a button.
-    b->setAutoDefault(false);
-    return b;
+// Enter is a game key (a drop), never a click on a button, and a click
+// leaves the keys to the board.
+arkivo::controls::ButtonParts gameButton(const QString& name, const QRect& place) {
+    return {.name = name, .place = place, .enterClicks = false, .focus = Qt::TabFocus};
 }
 
 } // namespace
@@ -111,7 +108,8 @@ void TTetrisPeli1::buildRightPanel() {
     LSCO->setColors(QColor(0x30, 0x60, 0xFF), QColor(0, 0, 0x58), QColor(0, 0, 0x80));
     LSCO->move(70, 112);
     LSCO->setCaption(QStringLiteral("0"));
-    OhjeButton = button(QStringLiteral("OhjeButton"), QStringLiteral("Ohje F1"), Panel3, QRect(248, 112, 64, 30));
+    OhjeButton = arkivo::controls::makeButton(Panel3, QStringLiteral("Ohje F1"),
+                                              gameButton(QStringLiteral("OhjeButton"), QRect(248, 112, 64, 30)));
 
     Memo1 = new QPlainTextEdit(Panel3);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -133,7 +131,8 @@ void TTetrisPeli1::buildRightPanel() {
     LoppuiLabel = label(QString(), Panel2, 120, 50, 120, QStringLiteral("LoppuiLabel"));
     label(QStringLiteral("Pelin kesto:"), Panel2, 12, 76, 100);
     KestoLabel = label(QStringLiteral("0:00:00"), Panel2, 120, 76, 120, QStringLiteral("KestoLabel"));
-    XButton = button(QStringLiteral("XButton"), QStringLiteral("X"), Panel2, QRect(280, 4, 20, 20));
+    XButton = arkivo::controls::makeButton(Panel2, QStringLiteral("X"),
+                                           gameButton(QStringLiteral("XButton"), QRect(280, 4, 20, 20)));
     for (QObject* child : Panel2->children())
         if (auto* w = qobject_cast<QWidget*>(child); w && w != XButton)
             w->installEventFilter(this);
@@ -157,17 +156,21 @@ void TTetrisPeli1::buildRightPanel() {
     ParasNimi->setMaxLength(20);
     ParasNimi->setText(QStringLiteral("Ennätyksen tekijä"));
     ParasNimi->setReadOnly(true);
-    TallennaButton =
-        button(QStringLiteral("TallennaButton"), QStringLiteral("&Tallenna"), GroupBox1, QRect(200, 20, 94, 28));
+    TallennaButton = arkivo::controls::makeButton(GroupBox1, QStringLiteral("&Tallenna"),
+                                                  gameButton(QStringLiteral("TallennaButton"), QRect(200, 20, 94, 28)));
     Pisteet = new arkivo::tetris::CaptionLabel(QStringLiteral("Pisteet"), QStringLiteral("000000"), GroupBox1);
     Pisteet->setGeometry(12, 52, 180, 20);
 
-    TaukoButton = button(QStringLiteral("TaukoButton"), QStringLiteral("Ta&uko"), Panel3, QRect(8, 404, 96, 32));
-    JatkaButton = button(QStringLiteral("JatkaButton"), QStringLiteral("&Jatka peliä"), Panel3, QRect(8, 404, 96, 32));
+    TaukoButton = arkivo::controls::makeButton(Panel3, QStringLiteral("Ta&uko"),
+                                               gameButton(QStringLiteral("TaukoButton"), QRect(8, 404, 96, 32)));
+    JatkaButton = arkivo::controls::makeButton(Panel3, QStringLiteral("&Jatka peliä"),
+                                               gameButton(QStringLiteral("JatkaButton"), QRect(8, 404, 96, 32)));
     JatkaButton->hide();
     UusiPeliButton =
-        button(QStringLiteral("UusiPeliButton"), QStringLiteral("&Aloita uusi peli"), Panel3, QRect(110, 404, 116, 32));
-    SuljeButton = button(QStringLiteral("SuljeButton"), QStringLiteral("&Sulje"), Panel3, QRect(232, 404, 80, 32));
+        arkivo::controls::makeButton(Panel3, QStringLiteral("&Aloita uusi peli"),
+                                     gameButton(QStringLiteral("UusiPeliButton"), QRect(110, 404, 116, 32)));
+    SuljeButton = arkivo::controls::makeButton(Panel3, QStringLiteral("&Sulje"),
+                                               gameButton(QStringLiteral("SuljeButton"), QRect(232, 404, 80, 32)));
 }
 
 void TTetrisPeli1::connectControls() {

@@ -32,8 +32,8 @@ TTETRIS::~TTETRIS() {
     delete m_preview;
 }
 
-void TTETRIS::setBackgroundColor(int colour) {
-    m_board.setBackgroundColor(colour);
+void TTETRIS::setBackgroundColor(int color) {
+    m_board.setBackgroundColor(color);
     if (m_preview)
         m_preview->update();
     update();
@@ -120,12 +120,12 @@ QWidget* TTETRIS::previewWindow() const {
     return m_preview;
 }
 
-QColor TTETRIS::penColour(int colour) const {
-    return arkivo::colors::toQColor(m_showBorder ? colour : m_board.backgroundColor());
+QColor TTETRIS::penColor(int color) const {
+    return arkivo::colors::toQColor(m_showBorder ? color : m_board.backgroundColor());
 }
 
-QColor TTETRIS::brushColour(int colour) const {
-    return arkivo::colors::toQColor(m_showFill ? colour : m_board.backgroundColor());
+QColor TTETRIS::brushColor(int color) const {
+    return arkivo::colors::toQColor(m_showFill ? color : m_board.backgroundColor());
 }
 
 void TTETRIS::paintEvent(QPaintEvent*) {
@@ -157,10 +157,10 @@ void TTETRIS::paintEvent(QPaintEvent*) {
         painter.drawRect(QRect(0, row * h, Board::Columns * w - 1, h - 1));
 }
 
-void TTETRIS::paintCell(QPainter& painter, const QRect& rect, int colour) const {
-    const bool empty = colour == m_board.backgroundColor();
-    painter.setPen(penColour(colour));
-    painter.setBrush(brushColour(colour));
+void TTETRIS::paintCell(QPainter& painter, const QRect& rect, int color) const {
+    const bool empty = color == m_board.backgroundColor();
+    painter.setPen(penColor(color));
+    painter.setBrush(brushColor(color));
     // A 1-pixel pen over width - 1 covers exactly the cell.
     const QRect whole = rect.adjusted(0, 0, -1, -1);
     if (empty || m_blocktype == btNormal) {

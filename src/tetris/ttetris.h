@@ -48,7 +48,7 @@ public:
     int lastDeletedLine() const { return m_board.lastDeletedLine(); }
     void setLastDeletedLine(int value) { m_board.setLastDeletedLine(value); }
     int backgroundColor() const { return m_board.backgroundColor(); }
-    void setBackgroundColor(int colour);
+    void setBackgroundColor(int color);
     int screenNumber() const { return m_board.screenNumber(); }
     void setScreenNumber(int screen) { m_board.setScreenNumber(screen); }
     int numberOfType() const { return m_board.numberOfType(); }
@@ -79,16 +79,16 @@ public:
     int Drop() { return m_board.drop(); }
     // With outline, the empty rows are outlined in white until the board next changes.
     int FreeRows(bool outline);
-    void PutBlock(int column, int row, int colour) { m_board.putBlock(column, row, colour); }
-    void AddLine(int holeColumn, int colour) { m_board.addLine(holeColumn, colour); }
+    void PutBlock(int column, int row, int color) { m_board.putBlock(column, row, color); }
+    void AddLine(int holeColumn, int color) { m_board.addLine(holeColumn, color); }
     void SetPreviewPosition(int left, int top);
 
     QWidget* previewWindow() const;
     QList<int> outlinedRows() const { return m_outlined; }
 
     // The pen and brush of a cell: its own colour where the border / fill is shown.
-    QColor penColour(int colour) const;
-    QColor brushColour(int colour) const;
+    QColor penColor(int color) const;
+    QColor brushColor(int color) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -96,7 +96,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void paintCell(QPainter& painter, const QRect& rect, int colour) const;
+    void paintCell(QPainter& painter, const QRect& rect, int color) const;
 
     arkivo::tetris::Board m_board;
     QPointer<arkivo::tetris::PreviewWindow> m_preview;

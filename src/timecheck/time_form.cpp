@@ -1,10 +1,11 @@
 #include "timecheck/time_form.h"
 
 #include "common/colors.h"
-#include "controls/colour_group_box.h"
+#include "controls/color_group_box.h"
 #include "controls/kam_button.h"
 #include "controls/state_controls.h"
 #include "controls/timer.h"
+#include "controls/widget_colors.h"
 #include "settings/attach_tool_window.h"
 #include "settings/form_storage.h"
 #include "timecheck/time_check.h"
@@ -31,10 +32,7 @@ TTimeForm::TTimeForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("TimeForm"));
     setWindowTitle(QStringLiteral("Tarkista Kellonaika Internetistä"));
     setFixedSize(330, 333);
-    setAutoFillBackground(true);
-    QPalette navy = palette();
-    navy.setColor(QPalette::Window, colors::toQColor(colors::clNavy));
-    setPalette(navy);
+    controls::setColors(this, {{QPalette::Window, colors::toQColor(colors::clNavy)}}, controls::Fill::Background);
 
     buildControls();
     connectHandlers();
@@ -69,8 +67,8 @@ void TTimeForm::buildControls() {
     ProPanel1->setGeometry(0, 113, 330, 201);
     ProPanel1->setColor(colors::toQColor(colors::clNavy));
 
-    GroupBox1 = new controls::ColourGroupBox(QStringLiteral("GroupBox1"), QStringLiteral("Aikapalvelimet"), Qt::white,
-                                             ProPanel1);
+    GroupBox1 = new controls::ColorGroupBox(QStringLiteral("GroupBox1"), QStringLiteral("Aikapalvelimet"), Qt::white,
+                                            ProPanel1);
     GroupBox1->setGeometry(8, 6, 314, 56);
     GroupBox1->setToolTip(QStringLiteral("Aikapalvelimien osoitteet"));
     Palvelin = new QComboBox(GroupBox1);
@@ -82,17 +80,17 @@ void TTimeForm::buildControls() {
     Palvelin->setCurrentIndex(0);
     Palvelin->setToolTip(QStringLiteral("Vaihda toinen tai kirjoita uusi aikapalvelimen osoite"));
 
-    GroupBox2 = new controls::ColourGroupBox(QStringLiteral("GroupBox2"), QStringLiteral("Sivun sulkeutuminen"),
-                                             Qt::white, ProPanel1);
+    GroupBox2 = new controls::ColorGroupBox(QStringLiteral("GroupBox2"), QStringLiteral("Sivun sulkeutuminen"),
+                                            Qt::white, ProPanel1);
     GroupBox2->setGeometry(8, 68, 314, 50);
     GroupBox2->setToolTip(QStringLiteral("Sivun sulkeutumisen automatisointi"));
-    AutoEi = new ColourRadio(QStringLiteral("AutoEi"), QStringLiteral("&Suljen itse"), GroupBox2);
+    AutoEi = new ColorRadio(QStringLiteral("AutoEi"), QStringLiteral("&Suljen itse"), GroupBox2);
     AutoEi->setGeometry(10, 22, 98, 22);
     AutoEi->setToolTip(QStringLiteral("Sivu suljetaan itse (Alt+S)"));
-    Auto2sek = new ColourRadio(QStringLiteral("Auto2sek"), QStringLiteral("&2 sekuntia"), GroupBox2);
+    Auto2sek = new ColorRadio(QStringLiteral("Auto2sek"), QStringLiteral("&2 sekuntia"), GroupBox2);
     Auto2sek->setGeometry(112, 22, 96, 22);
     Auto2sek->setToolTip(QStringLiteral("Sivu sulkeutuu 2 sekunnin kuluttua kellonajan tarkistuksesta (Alt+2)"));
-    Auto6sek = new ColourRadio(QStringLiteral("Auto6sek"), QStringLiteral("&6 sekuntia"), GroupBox2);
+    Auto6sek = new ColorRadio(QStringLiteral("Auto6sek"), QStringLiteral("&6 sekuntia"), GroupBox2);
     Auto6sek->setGeometry(212, 22, 96, 22);
     Auto6sek->setToolTip(QStringLiteral("Sivu sulkeutuu 6 sekunnin kuluttua kellonajan tarkistuksesta (Alt+6)"));
 
@@ -108,7 +106,7 @@ void TTimeForm::buildControls() {
     KamButton2 = button("KamButton2", "&Yhdistä Internettiin ");
     KamButton2->setGeometry(168, 128, 154, 30);
     KamButton2->setToolTip(QStringLiteral("Yhdistä Internettiin (Win NT/2000/XP) (Alt+Y)"));
-    SpeedButton1 = new ColourButton(QStringLiteral("SpeedButton1"), QStringLiteral("Ohje  F1"), ProPanel1);
+    SpeedButton1 = new ColorButton(QStringLiteral("SpeedButton1"), QStringLiteral("Ohje  F1"), ProPanel1);
     SpeedButton1->setGeometry(242, 166, 80, 26);
     SpeedButton1->setToolTip(QStringLiteral("Ohjeet (F1)"));
     SpeedButton1->setFocusPolicy(Qt::NoFocus);

@@ -8,7 +8,7 @@ class QDateTimeEdit;
 class QPlainTextEdit;
 
 namespace arkivo::controls {
-class ColourGroupBox;
+class ColorGroupBox;
 class KamButton;
 class Timer;
 class Edit;
@@ -19,8 +19,8 @@ class FormStorage;
 
 namespace arkivo::timecheck {
 class ClickPanel;
-class ColourButton;
-class ColourRadio;
+class ColorButton;
+class ColorRadio;
 class StatusLine;
 class TimeCheck;
 } // namespace arkivo::timecheck
@@ -66,20 +66,20 @@ private:
     void appendLog(const QString& line);
     void setLogActive(bool active);
     void takeStamps();
-    void setToyColours(const QColor& face, const QColor& font);
+    void setToyColors(const QColor& face, const QColor& font);
 
     QPlainTextEdit* TimeData = nullptr;
     arkivo::timecheck::StatusLine* StatusBar = nullptr;
     arkivo::timecheck::ClickPanel* ProPanel1 = nullptr;
-    arkivo::controls::ColourGroupBox* GroupBox1 = nullptr;
-    arkivo::controls::ColourGroupBox* GroupBox2 = nullptr;
+    arkivo::controls::ColorGroupBox* GroupBox1 = nullptr;
+    arkivo::controls::ColorGroupBox* GroupBox2 = nullptr;
     QComboBox* Palvelin = nullptr;
-    arkivo::timecheck::ColourRadio* AutoEi = nullptr;
-    arkivo::timecheck::ColourRadio* Auto2sek = nullptr;
-    arkivo::timecheck::ColourRadio* Auto6sek = nullptr;
+    arkivo::timecheck::ColorRadio* AutoEi = nullptr;
+    arkivo::timecheck::ColorRadio* Auto2sek = nullptr;
+    arkivo::timecheck::ColorRadio* Auto6sek = nullptr;
     arkivo::controls::KamButton* Button1 = nullptr;
     arkivo::controls::KamButton* KamButton2 = nullptr;
-    arkivo::timecheck::ColourButton* SpeedButton1 = nullptr;
+    arkivo::timecheck::ColorButton* SpeedButton1 = nullptr;
     QAction* Ohje1 = nullptr;
     arkivo::controls::Timer* Timer1 = nullptr;
     QDateTimeEdit* DateTimePicker1 = nullptr;

@@ -2,10 +2,11 @@
 #include "timecheck/time_form.h"
 
 #include "common/colors.h"
-#include "controls/colour_group_box.h"
+#include "controls/color_group_box.h"
 #include "controls/kam_button.h"
 #include "controls/state_controls.h"
 #include "controls/timer.h"
+#include "controls/widget_colors.h"
 #include "platform/clock.h"
 #include "platform/help.h"
 #include "platform/registry_store.h"
@@ -106,14 +107,14 @@ void TTimeForm::Timer1Timer() {
 void TTimeForm::StatusBarClick() {
     QRandomGenerator random(platform::clock().tickCount());
     const qint32 face = qint32(random.bounded(99999));
-    setToyColours(colors::toQColor(face), colors::toQColor(face ^ 0xFFFF));
+    setToyColors(colors::toQColor(face), colors::toQColor(face ^ 0xFFFF));
 }
 
 void TTimeForm::StatusBarDblClick() {
-    setToyColours(colors::toQColor(colors::clNavy), colors::toQColor(colors::clWhite));
+    setToyColors(colors::toQColor(colors::clNavy), colors::toQColor(colors::clWhite));
 }
 
-void TTimeForm::setToyColours(const QColor& face, const QColor& font) {
+void TTimeForm::setToyColors(const QColor& face, const QColor& font) {
     ProPanel1->setColor(face);
     Button1->setColor(face);
     KamButton2->setColor(face);
@@ -136,9 +137,7 @@ void TTimeForm::appendLog(const QString& line) {
 }
 
 void TTimeForm::setLogActive(bool active) {
-    QPalette p = TimeData->palette();
-    p.setColor(QPalette::Text, active ? Qt::red : Qt::black);
-    TimeData->setPalette(p);
+    controls::setColors(TimeData, {{QPalette::Text, active ? Qt::red : Qt::black}});
 }
 
 void TTimeForm::takeStamps() {

@@ -1,24 +1,25 @@
 #include "timecheck/time_form_widgets.h"
 
+#include "controls/widget_colors.h"
+
 #include <QMouseEvent>
 
 namespace arkivo::timecheck {
 
-void ColourStyle::apply(QWidget* widget, const QString& selector) const {
+void ColorStyle::apply(QWidget* widget, const QString& selector) const {
     QString sheet = selector + QStringLiteral(" { color: %1;").arg(text.name());
     if (background.isValid())
         sheet += QStringLiteral(" background-color: %1;").arg(background.name());
     widget->setStyleSheet(sheet + QStringLiteral(" }"));
 }
 
-ColourButton::ColourButton(const QString& name, const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent) {
+ColorButton::ColorButton(const QString& name, const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
     setObjectName(name);
     setFlat(true);
     setFontColor(m_fontColor);
 }
 
-void ColourButton::setFontColor(const QColor& color) {
+void ColorButton::setFontColor(const QColor& color) {
     m_fontColor = color;
     setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid transparent; }"
                                  " QPushButton:hover { border: 1px outset #c0c0c0; }"
@@ -26,12 +27,12 @@ void ColourButton::setFontColor(const QColor& color) {
                       .arg(color.name()));
 }
 
-ColourRadio::ColourRadio(const QString& name, const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
+ColorRadio::ColorRadio(const QString& name, const QString& caption, QWidget* parent) : QRadioButton(caption, parent) {
     setObjectName(name);
     m_style.apply(this, QStringLiteral("QRadioButton"));
 }
 
-void ColourRadio::setFontColor(const QColor& color) {
+void ColorRadio::setFontColor(const QColor& color) {
     m_style.text = color;
     m_style.apply(this, QStringLiteral("QRadioButton"));
 }
@@ -44,9 +45,7 @@ ClickPanel::ClickPanel(const QString& name, QWidget* parent) : QFrame(parent) {
 
 void ClickPanel::setColor(const QColor& color) {
     m_color = color;
-    QPalette p = palette();
-    p.setColor(QPalette::Window, color);
-    setPalette(p);
+    controls::setColors(this, {{QPalette::Window, color}});
 }
 
 void ClickPanel::mousePressEvent(QMouseEvent* event) {
@@ -66,10 +65,7 @@ StatusLine::StatusLine(const QString& name, QWidget* parent) : QLabel(parent) {
     setAutoFillBackground(true);
     setIndent(4);
     // A status bar keeps the button face and black text, whatever its window's colour.
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    p.setColor(QPalette::WindowText, Qt::black);
-    setPalette(p);
+    controls::setColors(this, {{QPalette::Window, QColor(0xC0, 0xC0, 0xC0)}, {QPalette::WindowText, Qt::black}});
 }
 
 void StatusLine::mousePressEvent(QMouseEvent* event) {

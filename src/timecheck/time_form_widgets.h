@@ -13,7 +13,7 @@
 namespace arkivo::timecheck {
 
 // Keeps a widget's background and text colours in one style sheet.
-class ColourStyle {
+class ColorStyle {
 public:
     void apply(QWidget* widget, const QString& selector) const;
     QColor background;
@@ -22,13 +22,13 @@ public:
 
 // A flat speed button whose caption takes a colour of its own: no frame
 // until the mouse is over it.
-class ColourButton : public QPushButton {
+class ColorButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QFont Font READ font WRITE setFont)
     Q_PROPERTY(QColor FontColor READ fontColor WRITE setFontColor)
 
 public:
-    ColourButton(const QString& name, const QString& caption, QWidget* parent);
+    ColorButton(const QString& name, const QString& caption, QWidget* parent);
     QColor fontColor() const { return m_fontColor; }
     void setFontColor(const QColor& color);
 
@@ -36,19 +36,19 @@ private:
     QColor m_fontColor{Qt::white};
 };
 
-class ColourRadio : public QRadioButton {
+class ColorRadio : public QRadioButton {
     Q_OBJECT
     Q_PROPERTY(bool Checked READ isChecked WRITE setChecked)
     Q_PROPERTY(QFont Font READ font WRITE setFont)
     Q_PROPERTY(QColor FontColor READ fontColor WRITE setFontColor)
 
 public:
-    ColourRadio(const QString& name, const QString& caption, QWidget* parent);
+    ColorRadio(const QString& name, const QString& caption, QWidget* parent);
     QColor fontColor() const { return m_style.text; }
     void setFontColor(const QColor& color);
 
 private:
-    ColourStyle m_style;
+    ColorStyle m_style;
 };
 
 // A coloured panel (or the one-panel status bar) that reports clicks and double clicks.

@@ -155,7 +155,7 @@ TEST_F(StickyNoteTest, SaveProposesTheOpenedFile) {
     TMuistilappua note;
     services.dialogs.fileNames = {file};
     note.OpenClick();
-    note.SaveClick();
+    (void)note.SaveClick();
     ASSERT_EQ(services.dialogs.dirs.size(), 2);
     EXPECT_EQ(services.dialogs.dirs.at(1), file);
 }
@@ -201,7 +201,7 @@ TEST_F(StickyNoteTest, SaveWritesRichTextWhateverTheExtension) {
     note.editor()->document()->setModified(true);
     const QString path = files.missing("lappu.txt");
     services.dialogs.fileNames = {path};
-    note.SaveClick();
+    (void)note.SaveClick();
     EXPECT_FALSE(note.editor()->document()->isModified());
 
     QFile f(path);

@@ -396,7 +396,7 @@ TEST_F(SettingsTest, PathsTypedKeyByKeyAreTakenOnEnterOrLeaving) {
     EXPECT_EQ(services.tone.tones(), (std::vector<std::pair<int, int>>{}));
 }
 
-TEST_F(SettingsTest, ColoursAndFontsReachThePanelLabels) {
+TEST_F(SettingsTest, ColorsAndFontsReachThePanelLabels) {
     makeBoth();
     auto* name = panel->part<controls::ShadowLabel>(QStringLiteral("ProLabel1"));
     auto* preview = dialog->findChild<controls::ShadowLabel*>(QStringLiteral("Color1"));

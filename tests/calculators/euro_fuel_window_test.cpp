@@ -107,7 +107,7 @@ TEST_F(CalculatorWindows, EuroAltKeysFocusTheVisibleEditInBothDirections) {
     EXPECT_EQ(QApplication::focusWidget(), form.Eurot1);
 }
 
-TEST_F(CalculatorWindows, EuroColourGoesToPanelsAndIsKept) {
+TEST_F(CalculatorWindows, EuroColorGoesToPanelsAndIsKept) {
     {
         TEuroForm form;
         form.show();

@@ -252,7 +252,7 @@ TEST_F(PagesTest, AutoOpenChoicesAreExclusiveAndADoubleClickClearsThem) {
     EXPECT_TRUE(year()->planner()->marks().at(3, 3).text.isEmpty());
 }
 
-TEST_F(PagesTest, PlannerDoubleClickNamesTheCurrentMarkAndColoursIt) {
+TEST_F(PagesTest, PlannerDoubleClickNamesTheCurrentMarkAndColorsIt) {
     window->showPage(Page::Year);
     year()->planner()->setYear(2002);
     year()->plannerDoubleClicked(5, 22);

@@ -227,7 +227,7 @@ TEST_F(DiaryTest, PrintsTheDayUnderItsHeader) {
     EXPECT_EQ(week.last(), QStringLiteral("sunnuntai"));
 }
 
-TEST_F(DiaryTest, EditorColourAndFontFromF10AndF11AreKept) {
+TEST_F(DiaryTest, EditorColorAndFontFromF10AndF11AreKept) {
     services.dialogs.colors.push_back(QColor(Qt::yellow));
     key(Qt::Key_F10);
     EXPECT_EQ(editor()->color(), QColor(Qt::yellow));

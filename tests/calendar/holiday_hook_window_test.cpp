@@ -9,13 +9,13 @@ using namespace arkivo;
 
 namespace {
 
-TEST(HolidayHook, SetsGridColourAndTooltipTextOrLeavesBoth) {
+TEST(HolidayHook, SetsGridColorAndTooltipTextOrLeavesBoth) {
     test::ensureApplication();
     test::TestServices services;
-    const QColor dayColour(Qt::white);
+    const QColor dayColor(Qt::white);
     const struct {
         QDate date;
-        QColor colour;
+        QColor color;
         const char* text;
     } cases[] = {
         {QDate(2003, 4, 27), QColor(238, 103, 100),
@@ -25,23 +25,23 @@ TEST(HolidayHook, SetsGridColourAndTooltipTextOrLeavesBoth) {
          "Lapin Sota päättyi, kun saksalaiset poistuivat "
          "Kilpisjärven alueelta. JR1:n komentaja, eversti Haapakumpu sai "
          "vahvistuksen asiasta saksalaisilta Norjan rajalla."},
-        {QDate(2026, 4, 5), dayColour, ""},
+        {QDate(2026, 4, 5), dayColor, ""},
     };
     for (const auto& c : cases) {
-        QColor colour = dayColour;
+        QColor color = dayColor;
         QString text;
-        calendar::CalendarSetupDay(colour, c.date, text);
-        EXPECT_EQ(colour, c.colour) << c.date.toString().toStdString();
+        calendar::CalendarSetupDay(color, c.date, text);
+        EXPECT_EQ(color, c.color) << c.date.toString().toStdString();
         EXPECT_EQ(text, QString::fromUtf8(c.text));
     }
 
     services.registry.writeString(QStringLiteral("Software\\Arkivo\\Kalenteri"), QStringLiteral("LaskeLiikkuvatPyhat"),
                                   QStringLiteral("True"));
-    QColor colour = dayColour;
+    QColor color = dayColor;
     QString text;
-    calendar::CalendarSetupDay(colour, QDate(2026, 4, 5), text);
+    calendar::CalendarSetupDay(color, QDate(2026, 4, 5), text);
     EXPECT_EQ(text, QStringLiteral("Pääsiäispäivä"));
-    EXPECT_EQ(colour, QColor(238, 103, 100));
+    EXPECT_EQ(color, QColor(238, 103, 100));
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 struct Case {
     QDate date;
     int rule; // 0: no text
-    HolidayColour colour;
+    HolidayColor color;
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
@@ -20,7 +20,7 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 class TableDays : public testing::TestWithParam<Case> {};
 
-TEST_P(TableDays, FirstMatchingRuleGivesColourAndText) {
+TEST_P(TableDays, FirstMatchingRuleGivesColorAndText) {
     const Case& c = GetParam();
     const std::optional<DayInfo> info = dayInfo(c.date);
     if (c.rule == 0) {
@@ -29,13 +29,13 @@ TEST_P(TableDays, FirstMatchingRuleGivesColourAndText) {
     }
     ASSERT_TRUE(info.has_value());
     EXPECT_EQ(info->rule, c.rule) << info->text.toStdString();
-    EXPECT_EQ(info->colour, c.colour);
+    EXPECT_EQ(info->color, c.color);
     EXPECT_EQ(info->text, QString::fromUtf8(dayRules()[c.rule - 1].text));
 }
 
-constexpr auto R = HolidayColour::Red;
-constexpr auto I = HolidayColour::Info;
-constexpr auto G = HolidayColour::Grey;
+constexpr auto R = HolidayColor::Red;
+constexpr auto I = HolidayColor::Info;
+constexpr auto G = HolidayColor::Grey;
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, TableDays,
@@ -73,7 +73,7 @@ TEST(MovableDays, ComputedOnlyWhenAskedAndOnlyWhereNoRuleHolds) {
     const struct {
         QDate date;
         const char* text; // nullptr: the table's own text stays, or none
-        HolidayColour colour;
+        HolidayColor color;
     } cases[] = {
         {QDate(2026, 4, 3), "Pitkäperjantai", R},
         {QDate(2026, 4, 5), "Pääsiäispäivä", R},
@@ -96,7 +96,7 @@ TEST(MovableDays, ComputedOnlyWhenAskedAndOnlyWhereNoRuleHolds) {
         const std::optional<DayInfo> computed = dayInfo(c.date, true);
         ASSERT_TRUE(computed.has_value());
         EXPECT_EQ(computed->text, QString::fromUtf8(c.text));
-        EXPECT_EQ(computed->colour, c.colour);
+        EXPECT_EQ(computed->color, c.color);
         EXPECT_EQ(computed->rule, 0);
         EXPECT_FALSE(dayInfo(c.date, false).has_value());
     }

@@ -25,13 +25,13 @@ struct TableWriter {
         qToLittleEndian(v, b);
         out.append(b, 4);
     }
-    void record(const QByteArray& text, qint32 colour, bool useColour, double date, quint8 selected = 0,
+    void record(const QByteArray& text, qint32 color, bool useColor, double date, quint8 selected = 0,
                 qint32 picture = -1, qint32 spare = -1) {
         int32(qint32(text.size()));
         out.append(text);
-        int32(colour);
+        int32(color);
         int32(0x1234); // font field: meaningless, must be ignored
-        out.append(char(useColour));
+        out.append(char(useColor));
         out.append(char(1)); // own-font flag: ignored on reading
         quint64 bits;
         std::memcpy(&bits, &date, 8);
@@ -50,7 +50,7 @@ struct TableWriter {
 
 } // namespace
 
-TEST(MarksFile, WindowsFileWithTextsAndColourLoads) {
+TEST(MarksFile, WindowsFileWithTextsAndColorLoads) {
     TableWriter w;
     w.emptyRecords(PlannerMarks::indexOf(5, 1)); // up to 1 May
     w.record("Vappu \xe4l\xe4 unohda", 0x0000FF, true, 37377.0, 1, 7, 9);

@@ -144,6 +144,7 @@ TEST(FinnishFileErrors, RealFailuresAndEachCommonCode) {
         {EDQUOT, "Levytilan kiintiö on täynnä"},
         {EISDIR, "Kyseessä on kansio"},
         {EIO, "Laitteen luku- tai kirjoitusvirhe"},
+        {EFBIG, "Tiedosto on liian suuri"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fi::fileError(qt_error_string(c.code)), QString::fromUtf8(c.finnish)) << c.code;

@@ -135,7 +135,7 @@ TEST_F(RichTextTest, TextThatIsNotRichTextLeavesTheDocumentAlone) {
     EXPECT_TRUE(arkivo::rtf::looksLikeRtf("\xEF\xBB\xBF\r\n{\\rtf1}"));
 }
 
-TEST_F(RichTextTest, ReaderTakesFontTableColourTableAndGroupScopes) {
+TEST_F(RichTextTest, ReaderTakesFontTableColorTableAndGroupScopes) {
     const QByteArray rtf = "{\\rtf1\\ansi\\deff1{\\fonttbl\\f0\\froman Times;\\f1\\fswiss Helvetica;}"
                            "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}"
                            "\\fs28 a{\\cf1\\b b}c\\cf2\\i d\\plain e\\par}";

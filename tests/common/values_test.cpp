@@ -42,7 +42,7 @@ TEST(DosDateTime, SecondsSinceTheEpochPackAsTheirLocalDateTime) {
         EXPECT_EQ(toDosDateTime(dt.toSecsSinceEpoch()), toDosDateTime(dt)) << dt.toString(Qt::ISODate).toStdString();
 }
 
-TEST(Colours, StoredNumbersAndSystemColours) {
+TEST(Colors, StoredNumbersAndSystemColors) {
     EXPECT_EQ(colors::clNavy, 8388608);
     EXPECT_EQ(colors::toQColor(colors::clNavy), QColor(0, 0, 128));
     EXPECT_EQ(colors::toQColor(0x00336699), QColor(0x99, 0x66, 0x33));

@@ -99,7 +99,7 @@ TEST(YearPlanner, DoubleClickNamesTheDayAndDragSelects) {
     EXPECT_FALSE(planner.hasSelection());
 }
 
-TEST(YearPlanner, TooltipShowsTheMarkTextInItsColour) {
+TEST(YearPlanner, TooltipShowsTheMarkTextInItsColor) {
     test::ensureApplication();
     test::TestServices services;
     controls::YearPlanner planner(QStringLiteral("YearPlanner1"));

@@ -98,14 +98,14 @@ std::optional<QString> ScriptedDialogs::inputBox(const QString& title, const QSt
     return text;
 }
 
-bool ScriptedDialogs::print(QPrinter&) {
+bool ScriptedDialogs::print(QPrinter& printer) {
     log << QStringLiteral("print");
-    return printAnswer;
+    return printDialogAnswer ? printDialogAnswer(printer) : printAnswer;
 }
 
-bool ScriptedDialogs::pageSetup(QPrinter&) {
+bool ScriptedDialogs::pageSetup(QPrinter& printer) {
     log << QStringLiteral("pagesetup");
-    return printAnswer;
+    return pageSetupAnswer ? pageSetupAnswer(printer) : printAnswer;
 }
 
 QStringList ScriptedDialogs::messages() const {

@@ -9,6 +9,7 @@
 #include <QFont>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     QStringList dirs;              // the starting folder or file each of them was given
     std::deque<std::optional<QString>> inputs;
     bool printAnswer = false;
+    // When set, these answer the page set-up and print dialogs in place of
+    // printAnswer, as a user who changes the printer there.
+    std::function<bool(QPrinter&)> pageSetupAnswer, printDialogAnswer;
     QStringList log;
     QStringList messages() const; // the texts of message(), notice() and error() calls
 };

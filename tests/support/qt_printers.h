@@ -17,4 +17,4 @@ void PrintTo(const QStringList& list, std::ostream* os);
 void PrintTo(const QDate& date, std::ostream* os);
 void PrintTo(const QTime& time, std::ostream* os);
 void PrintTo(const QDateTime& moment, std::ostream* os);
-void PrintTo(const QColor& colour, std::ostream* os);
+void PrintTo(const QColor& color, std::ostream* os);

@@ -10,13 +10,13 @@
 #include <set>
 
 using arkivo::tetris::Board;
-using arkivo::tetris::Colour;
+using arkivo::tetris::Color;
 using arkivo::tetris::RandomSource;
 using Cells = std::set<std::pair<int, int>>; // (column, row)
 
 namespace {
 
-constexpr Colour kGrey = 0x7D7D7D;
+constexpr Color kGrey = 0x7D7D7D;
 
 class BoardTest : public ::testing::Test {
 protected:
@@ -308,7 +308,7 @@ TEST_F(BoardTest, OutOfRangeValuesAreRefusedWithAMessage) {
     EXPECT_TRUE(refusals.isEmpty());
 }
 
-TEST_F(BoardTest, BackgroundColourRecoloursEveryEmptyCell) {
+TEST_F(BoardTest, BackgroundColorRecolorsEveryEmptyCell) {
     board.setCell(0, 20, kGrey);
     board.setPiece(1, 0, 0);
     board.setBackgroundColor(0x400000);

@@ -1,7 +1,7 @@
 #include "timecheck/time_form.h"
 
 #include "common/colors.h"
-#include "controls/colour_group_box.h"
+#include "controls/color_group_box.h"
 #include "controls/kam_button.h"
 #include "controls/timer.h"
 #include "fake_panel.h"
@@ -241,7 +241,7 @@ TEST_F(TimeFormTest, TypedServerIsLoggedAndUsed) {
     EXPECT_EQ(form->timeCheck().client().host(), "127.0.0.1");
 }
 
-TEST_F(TimeFormTest, ButtonsHelpAndColourToy) {
+TEST_F(TimeFormTest, ButtonsHelpAndColorToy) {
     create();
     child<QAbstractButton>("KamButton2")->click();
     EXPECT_EQ(services.shell.tools, QStringList{"rasphone"});
@@ -252,13 +252,13 @@ TEST_F(TimeFormTest, ButtonsHelpAndColourToy) {
     EXPECT_EQ(services.help.keywords, (QStringList{"TarkistutaKello", "TarkistutaKello"}));
 
     auto* panel1 = child<timecheck::ClickPanel>("ProPanel1");
-    auto* group1 = child<controls::ColourGroupBox>("GroupBox1");
+    auto* group1 = child<controls::ColorGroupBox>("GroupBox1");
     form->StatusBarClick();
     const qint32 face = colors::fromQColor(panel1->color());
     EXPECT_LE(face, 99998);
     EXPECT_EQ(colors::fromQColor(group1->fontColor()), face ^ 0xFFFF);
     EXPECT_EQ(child<controls::KamButton>("Button1")->color(), panel1->color());
-    EXPECT_EQ(child<timecheck::ColourRadio>("Auto6sek")->fontColor(), group1->fontColor());
+    EXPECT_EQ(child<timecheck::ColorRadio>("Auto6sek")->fontColor(), group1->fontColor());
 
     // The looks are kept in section "Paikka" when the window closes, and come back with a new one.
     form->close();
@@ -269,7 +269,7 @@ TEST_F(TimeFormTest, ButtonsHelpAndColourToy) {
     EXPECT_EQ(services.registry.value(paikka, "KamButton2_Enabled"), "True");
     create();
     EXPECT_EQ(colors::fromQColor(child<timecheck::ClickPanel>("ProPanel1")->color()), face);
-    EXPECT_EQ(colors::fromQColor(child<timecheck::ColourRadio>("AutoEi")->fontColor()), face ^ 0xFFFF);
+    EXPECT_EQ(colors::fromQColor(child<timecheck::ColorRadio>("AutoEi")->fontColor()), face ^ 0xFFFF);
     panel1 = child<timecheck::ClickPanel>("ProPanel1");
 
     form->StatusBarDblClick();

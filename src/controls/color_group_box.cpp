@@ -1,43 +1,43 @@
-#include "controls/colour_group_box.h"
+#include "controls/color_group_box.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 
 namespace arkivo::controls {
 
-ColourGroupBox::ColourGroupBox(const QString& name, const QString& title, const QColor& titleColour, QWidget* parent,
-                               const QColor& face)
-    : QGroupBox(title, parent), m_titleColour(titleColour), m_face(face) {
+ColorGroupBox::ColorGroupBox(const QString& name, const QString& title, const QColor& titleColor, QWidget* parent,
+                             const QColor& face)
+    : QGroupBox(title, parent), m_titleColor(titleColor), m_face(face) {
     setObjectName(name);
     restyle();
 }
 
-void ColourGroupBox::setColor(const QColor& face) {
+void ColorGroupBox::setColor(const QColor& face) {
     m_face = face;
     restyle();
 }
 
-void ColourGroupBox::setFontColor(const QColor& colour) {
-    m_titleColour = colour;
+void ColorGroupBox::setFontColor(const QColor& color) {
+    m_titleColor = color;
     restyle();
 }
 
-void ColourGroupBox::restyle() {
+void ColorGroupBox::restyle() {
     // Only the box and its title take the colours; the controls inside keep their own.
     const QString box = QStringLiteral("QGroupBox#") + objectName();
     if (m_face.isValid())
         setStyleSheet(QStringLiteral("%1 { background-color: %2; border: 1px solid %3; margin-top: 10px; }"
                                      "%1::title { color: %4; subcontrol-origin: margin; left: 8px; "
                                      "font-weight: bold; }")
-                          .arg(box, m_face.name(), m_face.lighter(170).name(), m_titleColour.name()));
+                          .arg(box, m_face.name(), m_face.lighter(170).name(), m_titleColor.name()));
     else
         setStyleSheet(QStringLiteral("%1 { border: 1px solid #c0c0c0; margin-top: 8px; }"
                                      " %1::title { color: %2; subcontrol-origin: margin; left: 8px;"
                                      " padding: 0 2px; }")
-                          .arg(box, m_titleColour.name()));
+                          .arg(box, m_titleColor.name()));
 }
 
-bool ColourGroupBox::event(QEvent* event) {
+bool ColorGroupBox::event(QEvent* event) {
     if (event->type() == QEvent::Shortcut) {
         emit frameClicked();
         return true;
@@ -45,7 +45,7 @@ bool ColourGroupBox::event(QEvent* event) {
     return QGroupBox::event(event);
 }
 
-void ColourGroupBox::mousePressEvent(QMouseEvent* event) {
+void ColorGroupBox::mousePressEvent(QMouseEvent* event) {
     QGroupBox::mousePressEvent(event);
     emit frameClicked();
 }

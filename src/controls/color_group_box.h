@@ -11,19 +11,19 @@ namespace arkivo::controls {
 // frame. A click on the frame, or the title's Alt accelerator, emits
 // frameClicked() (Qt's own accelerator would go to the child focused last,
 // even a hidden one).
-class ColourGroupBox : public QGroupBox {
+class ColorGroupBox : public QGroupBox {
     Q_OBJECT
     Q_PROPERTY(QColor Color READ color WRITE setColor)
     Q_PROPERTY(QColor FontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(QFont Font READ font WRITE setFont)
 
 public:
-    ColourGroupBox(const QString& name, const QString& title, const QColor& titleColour, QWidget* parent,
-                   const QColor& face = {});
+    ColorGroupBox(const QString& name, const QString& title, const QColor& titleColor, QWidget* parent,
+                  const QColor& face = {});
     QColor color() const { return m_face; }
     void setColor(const QColor& face);
-    QColor fontColor() const { return m_titleColour; }
-    void setFontColor(const QColor& colour);
+    QColor fontColor() const { return m_titleColor; }
+    void setFontColor(const QColor& color);
 
 signals:
     void frameClicked();
@@ -34,7 +34,7 @@ protected:
 
 private:
     void restyle();
-    QColor m_titleColour;
+    QColor m_titleColor;
     QColor m_face;
 };
 
