@@ -98,7 +98,7 @@ public:
             // reported to us, besides what the toolkit already listens to.
             Reply<xcb_get_window_attributes_reply_t> a{
                 xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, m_root), nullptr)};
-            m_rootMask = a ? a->your_event_mask : XCB_EVENT_MASK_PROPERTY_CHANGE;
+            m_rootMask = a ? a->your_event_mask : uint32_t(XCB_EVENT_MASK_PROPERTY_CHANGE);
             const uint32_t mask = m_rootMask | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
             xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &mask);
         }
