@@ -162,6 +162,10 @@ void TForm1::stopReminderTimer() {
     Timer6->setEnabled(false);
 }
 
+void TForm1::setClockCovered(bool covered) {
+    ProClockLabel1->setHeldCovered(covered);
+}
+
 void TForm1::setHandleGrey() {
     Panel1->setColor(kGrey);
 }

@@ -66,6 +66,7 @@ public:
     void setReminderActive(bool on) override;
     void startReminderTimer(int ms) override;
     void stopReminderTimer() override;
+    void setClockCovered(bool covered) override;
 
     // A menu item or mark of the panel menu by its name (the layout marks, the items' Visible).
     arkivo::controls::MarkAction* mark(const QString& name) const;

@@ -46,14 +46,29 @@ void ClockLabel::tick() {
 
 void ClockLabel::showEvent(QShowEvent* event) {
     m_cover.watch(this);
-    tick();
+    if (covered())
+        refresh();
+    else
+        tick();
     ShadowLabel::showEvent(event);
 }
 
 // Nobody sees the seconds under a window that covers the whole bar: the
 // clock rests until a part of its window shows again.
 void ClockLabel::coveredChanged(bool covered) {
-    if (covered)
+    m_windowCovered = covered;
+    restOrTick();
+}
+
+void ClockLabel::setHeldCovered(bool covered) {
+    if (covered == m_heldCovered)
+        return;
+    m_heldCovered = covered;
+    restOrTick();
+}
+
+void ClockLabel::restOrTick() {
+    if (covered())
         m_timer.stop();
     else if (isVisible())
         tick();

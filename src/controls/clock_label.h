@@ -26,6 +26,9 @@ public:
     // Whether the label is kept up to the second (shown, its window not covered).
     bool ticking() const { return m_timer.isActive(); }
     platform::WindowCoverWatch& coverWatch() { return m_cover; }
+    // Told by the program that another of its windows covers the bar (the
+    // screen locker): rests as under a covering window until told otherwise.
+    void setHeldCovered(bool covered);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -34,11 +37,15 @@ protected:
 private:
     void tick();
     void coveredChanged(bool covered);
+    void restOrTick();
+    bool covered() const { return m_heldCovered || m_windowCovered; }
     void fitWidest();
 
     QString m_format;
     QTimer m_timer;
     platform::WindowCoverWatch m_cover;
+    bool m_windowCovered = false; // as the window system reports it
+    bool m_heldCovered = false;   // as the program says it
 };
 
 } // namespace arkivo::controls

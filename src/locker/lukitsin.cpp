@@ -195,12 +195,16 @@ void TLukitsin::showEvent(QShowEvent* event) {
         setWindowState(windowState() | Qt::WindowFullScreen);
     m_seal->cover(m_screens().others);
     m_seal->keep();
+    if (PanelLink* panel = panelLink())
+        panel->setClockCovered(true);
 }
 
 void TLukitsin::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     m_seal->keep();
     m_seal->hideCovers();
+    if (PanelLink* panel = panelLink())
+        panel->setClockCovered(false);
 }
 
 void TLukitsin::closeEvent(QCloseEvent* event) {

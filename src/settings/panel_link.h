@@ -56,6 +56,10 @@ public:
     // Runs the reminder timer every `ms` from now; 0 keeps the interval it has.
     virtual void startReminderTimer(int ms) = 0;
     virtual void stopReminderTimer() = 0;
+
+    // The screen locker covers the bar while it is shown: the panel's clock
+    // rests meanwhile (the window system does not always say it is covered).
+    virtual void setClockCovered(bool covered) = 0;
 };
 
 PanelLink* panelLink();

@@ -104,6 +104,15 @@ TEST(ClockLabel, RestsWhileHiddenOrCoveredAndCatchesUpWhenSeen) {
     EXPECT_EQ(label->caption(), QStringLiteral("11.12.2026  9:06:30"));
     EXPECT_EQ(paints.paints, 1);
 
+    // The screen locker over the bar: the program says so, whatever the
+    // window system reports meanwhile.
+    label->setHeldCovered(true);
+    EXPECT_FALSE(label->ticking());
+    emit label->coverWatch().coveredChanged(false);
+    EXPECT_FALSE(label->ticking()) << "uncovered by the window system but held covered";
+    label->setHeldCovered(false);
+    EXPECT_TRUE(label->ticking());
+
     window.hide();
     EXPECT_FALSE(label->ticking());
     emit label->coverWatch().coveredChanged(false);

@@ -78,6 +78,7 @@ TEST_F(LockerWindowTest, LockedWindowIsSealedUntilTheRightPassword) {
     w->lockAndShow();
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->seal().sealed());
+    EXPECT_TRUE(panel.clockCovered) << "the panel's clock rests under the locker";
     EXPECT_FALSE(part(*w, "Panel1")->isVisible());
     EXPECT_TRUE(part(*w, "ProImage2")->isVisible());
 
@@ -98,6 +99,7 @@ TEST_F(LockerWindowTest, LockedWindowIsSealedUntilTheRightPassword) {
     w->SalaSanaNappiClick();
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->seal().sealed());
+    EXPECT_FALSE(panel.clockCovered);
     EXPECT_GE(releases, 1);
     EXPECT_FALSE(panel.markChecked(arkivo::PanelMark::LockPending));
 }

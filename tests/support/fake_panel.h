@@ -37,6 +37,7 @@ public:
         reminderRunning = true;
     }
     void stopReminderTimer() override { reminderRunning = false; }
+    void setClockCovered(bool covered) override { clockCovered = covered; }
 
     QSet<QString> marks;
     QStringList indicators;
@@ -47,6 +48,7 @@ public:
     int reminderInterval = 60000;
     bool reminderRunning = false;
     bool reminderOn = false;
+    bool clockCovered = false;
 };
 
 } // namespace arkivo::test
