@@ -1,6 +1,7 @@
 #include "backup/native_path.h"
 
 #include <QDir>
+#include <algorithm>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -138,9 +139,12 @@ QString absoluteName(const QString& path) {
 }
 
 QString folderOfName(const QString& path) {
-    const QString absolute = absoluteName(path);
-    const qsizetype slash = absolute.lastIndexOf(QLatin1Char('/'));
-    return slash <= 0 ? QStringLiteral("/") : absolute.left(slash);
+    return folderPartOf(absoluteName(path));
+}
+
+QString folderPartOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringLiteral(".") : path.left(std::max<qsizetype>(slash, 1));
 }
 
 QString fileNameOf(const QString& path) {

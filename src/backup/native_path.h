@@ -34,6 +34,9 @@ QString printableName(const QString& name);
 QString absoluteName(const QString& path);
 // The absolute folder a path is in, and its last part.
 QString folderOfName(const QString& path);
+// The folder part of the path's own text, relative as the path is ("." for a
+// bare name): no lookup of the current folder.
+QString folderPartOf(const QString& path);
 QString fileNameOf(const QString& path);
 
 struct NativeInfo {

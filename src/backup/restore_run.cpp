@@ -331,9 +331,7 @@ bool RestoreReader::volumeBelongs(const VolumeStamp& previous, int number) {
 // one folder follow one another: the folder made for the last file is taken
 // again while it is still a folder of its own, not a link.
 bool RestoreReader::makeFolder(const QString& path) {
-    // By the path's own text: a relative one needs no lookup of the current folder.
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    const QString folder = slash < 0 ? QStringLiteral(".") : path.left(std::max<qsizetype>(slash, 1));
+    const QString folder = folderPartOf(path);
     if (!m_madeFolder.isEmpty() && folder == m_madeFolder) {
         struct stat st {};
         if (::lstat(toNativeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode))
