@@ -8,13 +8,16 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <mutex>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace arkivo::backup {
@@ -22,6 +25,8 @@ namespace arkivo::backup {
 namespace {
 
 constexpr size_t kBufferSize = 256 * 1024;
+// How much syncAlong() lets gather before it asks for another sync.
+constexpr qint64 kSyncStep = 8 * 1024 * 1024;
 
 mode_t creationMode() {
     static const mode_t mode = [] {
@@ -162,6 +167,7 @@ bool OutputFile::create(const QString& target) {
     m_fd = fd;
     m_tempPath = templ;
     m_written = 0;
+    m_syncAsked = 0;
     m_buffer.clear(); // its room is taken at the first buffered write
     return true;
 }
@@ -177,6 +183,7 @@ bool OutputFile::write(const char* data, qint64 size) {
             return false;
         }
         m_written += size;
+        askSync();
         return true;
     }
     if (m_buffer.capacity() < kBufferSize)
@@ -202,7 +209,90 @@ bool OutputFile::flush() {
     }
     m_written += qint64(m_buffer.size());
     m_buffer.clear();
+    askSync();
     return true;
+}
+
+// Syncs the file's data on a thread of its own whenever asked, so that the
+// writing thread never waits for the disk. Asks that come while it syncs
+// make one more sync. The first failure is kept for finish().
+class OutputFile::Syncer {
+public:
+    explicit Syncer(int fd) : m_fd(fd), m_thread([this] { loop(); }) {}
+    // Waits for a sync under way.
+    ~Syncer() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+    }
+    Syncer(const Syncer&) = delete;
+    Syncer& operator=(const Syncer&) = delete;
+
+    void ask() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_asked = true;
+        }
+        m_wake.notify_one();
+    }
+    // The system's error number of the first failed sync, or 0.
+    int error() {
+        std::lock_guard lock(m_mutex);
+        return m_error;
+    }
+
+private:
+    void loop() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_asked || m_stopping; });
+            if (m_stopping)
+                return; // the owner syncs the rest itself
+            m_asked = false;
+            lock.unlock();
+            const int error = ::fdatasync(m_fd) == 0 ? 0 : errno;
+            lock.lock();
+            if (m_error == 0)
+                m_error = error;
+        }
+    }
+
+    const int m_fd;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_asked = false;
+    bool m_stopping = false;
+    int m_error = 0;
+    std::thread m_thread; // last: started once the rest is set
+};
+
+OutputFile::OutputFile() = default;
+
+OutputFile::~OutputFile() {
+    discard();
+}
+
+void OutputFile::syncAlong() {
+    if (m_fd >= 0 && !m_syncer)
+        m_syncer = std::make_unique<Syncer>(m_fd);
+}
+
+void OutputFile::askSync() {
+    if (m_syncer && m_written - m_syncAsked >= kSyncStep) {
+        m_syncer->ask();
+        m_syncAsked = m_written;
+    }
+}
+
+int OutputFile::stopSyncer() {
+    if (!m_syncer)
+        return 0;
+    const int error = m_syncer->error();
+    m_syncer.reset();
+    return error;
 }
 
 int OutputFile::writeAt(const char* data, qint64 size, qint64 offset) const {
@@ -246,6 +336,11 @@ bool OutputFile::finish(bool sync) {
     if (m_fd < 0)
         return !m_tempPath.isEmpty();
     bool flushed = flush();
+    // A sync along the way that failed fails the file, whatever a later sync says.
+    if (const int error = stopSyncer(); flushed && error != 0) {
+        m_errno = error;
+        flushed = false;
+    }
     if (flushed && sync && ::fsync(m_fd) != 0) {
         m_errno = errno;
         flushed = false;
@@ -285,6 +380,7 @@ QString OutputFile::reason() const {
 }
 
 void OutputFile::discard() {
+    stopSyncer();
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
@@ -362,7 +458,6 @@ bool InputFile::open(const QString& path) {
     }
     m_size = st.st_size;
     m_modified = st.st_mtim.tv_sec;
-    m_buffer.resize(kBufferSize);
     m_pos = m_end = 0;
     return true;
 }
@@ -377,6 +472,9 @@ void InputFile::close() {
 bool InputFile::fill() {
     if (m_fd < 0)
         return false;
+    // Taken at the first buffered read: a file read only by readAt() needs none.
+    if (m_buffer.empty())
+        m_buffer.resize(kBufferSize);
     for (;;) {
         const ssize_t n = ::read(m_fd, m_buffer.data(), m_buffer.size());
         if (n < 0 && errno == EINTR)
@@ -400,6 +498,25 @@ bool InputFile::read(char* data, qint64 size) {
         size -= qint64(n);
     }
     return true;
+}
+
+int InputFile::readAt(char* data, qint64 size, qint64 offset) const {
+    if (m_fd < 0)
+        return EBADF;
+    while (size > 0) {
+        const ssize_t n = ::pread(m_fd, data, size_t(size), off_t(offset));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return -1;
+        data += n;
+        size -= n;
+        offset += n;
+    }
+    return 0;
 }
 
 bool InputFile::readInt32(std::int32_t& value) {

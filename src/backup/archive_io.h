@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // Plain buffered file access for the archive engine: a volume being written,
@@ -21,8 +22,8 @@ namespace arkivo::backup {
 
 class OutputFile {
 public:
-    OutputFile() = default;
-    ~OutputFile() { discard(); }
+    OutputFile();
+    ~OutputFile();
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
@@ -34,6 +35,11 @@ public:
     bool writeInt32(std::int32_t value);
     qint64 position() const { return m_written + qint64(m_buffer.size()); }
     bool flush();
+    // For a large file that finish(true) will sync: a thread of its own
+    // syncs what has been written every few MiB while the writing goes on,
+    // so that the disk takes it in step and the sync at the end waits for
+    // the last few MiB only. A failure of one of these syncs fails finish().
+    void syncAlong();
     // Writes at `offset` with pwrite, past the buffer and the file position:
     // for a file whose parts several threads write at once. Safe from any
     // thread while the file stays open. Returns 0, or the system's error
@@ -62,11 +68,16 @@ public:
     const QString& target() const { return m_target; }
 
 private:
+    class Syncer;
+    void askSync();
+    int stopSyncer(); // the error of a failed sync along the way, or 0
     int m_fd = -1;
     QString m_target;
     QByteArray m_tempPath;
     std::vector<char> m_buffer;
     qint64 m_written = 0;
+    std::unique_ptr<Syncer> m_syncer;
+    qint64 m_syncAsked = 0; // m_written when the syncer was last asked
     int m_errno = 0;
 };
 
@@ -97,6 +108,11 @@ public:
     qint64 modified() const { return m_modified; }
     // False when the file ends before `size` bytes (or on a read error).
     bool read(char* data, qint64 size);
+    // Reads `size` bytes at `offset` with pread, past the buffer and the read
+    // position: for a file whose parts several threads read at once. Safe
+    // from any thread while the file stays open. Returns 0, the system's
+    // error number, or -1 when the file ends first.
+    int readAt(char* data, qint64 size, qint64 offset) const;
     bool readInt32(std::int32_t& value);
     bool skip(qint64 size);
     // Up to `size` bytes; 0 at the end, -1 on a read error.

@@ -37,13 +37,16 @@ struct Entry {
     QByteArray idLine; // its line in the file-ID list
     qint64 listedSize = 0;
     bool vanished = false;
+    // Open from its start item until its end item is written: the workers
+    // read its chunks from it.
+    std::unique_ptr<InputFile> source;
 };
 
 // What the reading side hands the writing side, in archive order.
 struct Item {
     enum class Kind { FileStart, Chunk, FileEnd, Failed };
     Kind kind;
-    const Entry* entry = nullptr;
+    Entry* entry = nullptr;
     quint32 dosTime = 0;
     ChunkJob* job = nullptr;
 };
@@ -81,6 +84,7 @@ private:
     bool commitOnMedium(int number);
     bool clearOnMedium(int number);
     bool leaveOutVanished();
+    void failedReading(const Entry& entry, const QString& reason);
     OutputFile& out() { return *m_volumes.back(); }
     // A failed write, with the volume and the system's reason.
     bool writeOk(bool ok) {
@@ -111,8 +115,8 @@ private:
 
     // Reading side.
     size_t m_next = 0;
-    InputFile m_source;
-    const Entry* m_reading = nullptr;
+    Entry* m_reading = nullptr;
+    qint64 m_readAt = 0; // where its next chunk begins
     qint64 m_remaining = 0;
     bool m_exhausted = false;
     QString m_failReason;
@@ -131,8 +135,9 @@ bool BackupWriter::produce() {
         while (m_next < m_entries.size()) {
             Entry& entry = m_entries[m_next++];
             // One open and one fstat() a file: its size and date are those of the file opened.
-            if (!m_source.open(entry.path)) {
-                if (m_source.missing()) {
+            auto source = std::make_unique<InputFile>();
+            if (!source->open(entry.path)) {
+                if (source->missing()) {
                     // Gone since the list was made: not stored, not counted, not listed.
                     entry.vanished = true;
                     continue;
@@ -143,8 +148,10 @@ bool BackupWriter::produce() {
                 return true;
             }
             m_reading = &entry;
-            m_remaining = m_source.size();
-            m_items.push_back({Item::Kind::FileStart, &entry, toDosDateTime(m_source.modified())});
+            m_readAt = 0;
+            m_remaining = source->size();
+            m_items.push_back({Item::Kind::FileStart, &entry, toDosDateTime(source->modified())});
+            entry.source = std::move(source);
             return true;
         }
         m_exhausted = true;
@@ -152,22 +159,18 @@ bool BackupWriter::produce() {
     }
     if (m_remaining == 0) {
         m_items.push_back({Item::Kind::FileEnd, m_reading});
-        m_source.close();
         m_reading = nullptr;
         return true;
     }
+    // The worker reads the bytes: the reading and copying go on every core.
     ChunkJob* job = m_free.back();
+    m_free.pop_back();
     job->kind = ChunkJob::Kind::Deflate;
     job->level = e.zlibLevel();
     job->inSize = int(std::min<qint64>(kChunkSize, m_remaining));
-    if (!m_source.read(job->in, job->inSize)) {
-        m_failReason = errno ? QString::fromLocal8Bit(std::strerror(errno)) : QStringLiteral("the file became shorter");
-        m_items.push_back({Item::Kind::Failed, m_reading});
-        m_source.close();
-        m_exhausted = true;
-        return true;
-    }
-    m_free.pop_back();
+    job->source = m_reading->source.get();
+    job->offset = m_readAt;
+    m_readAt += job->inSize;
     m_remaining -= job->inSize;
     m_workers.submit(job);
     m_items.push_back({Item::Kind::Chunk, m_reading, 0, job});
@@ -286,9 +289,11 @@ bool BackupWriter::leaveOutVanished() {
         total += idText.size();
     OutputFile& old = *m_volumes.front();
     auto fresh = std::make_unique<OutputFile>();
-    bool ok = fresh->create(m_archive) && fresh->writeInt32(m_title.size()) && fresh->write(m_title, m_title.size()) &&
-              fresh->writeInt32(qint32(std::min<qint64>(total, std::numeric_limits<qint32>::max()))) &&
-              fresh->writeInt32(qint32(std::min<qint64>(count, std::numeric_limits<qint32>::max())));
+    bool ok = fresh->create(m_archive);
+    fresh->syncAlong();
+    ok = ok && fresh->writeInt32(m_title.size()) && fresh->write(m_title, m_title.size()) &&
+         fresh->writeInt32(qint32(std::min<qint64>(total, std::numeric_limits<qint32>::max()))) &&
+         fresh->writeInt32(qint32(std::min<qint64>(count, std::numeric_limits<qint32>::max())));
     if (ok && e.m_saveFileId) {
         const QByteArray name(kFileListName);
         ok = fresh->writeInt32(name.size()) && fresh->write(name, name.size()) &&
@@ -344,9 +349,10 @@ bool BackupWriter::createVolume(int number) {
     if (number >= 2 && m_media && !clearOnMedium(number))
         return false;
     m_volumes.push_back(std::make_unique<OutputFile>());
-    if (out().create(number == 1 ? m_archive : volumeName(m_archive, number)))
-        return true;
-    return false;
+    if (!out().create(number == 1 ? m_archive : volumeName(m_archive, number)))
+        return false;
+    out().syncAlong(); // endVolume() syncs it
+    return true;
 }
 
 // Stamps (when spanned), syncs and closes the volume, still under its temporary name.
@@ -416,12 +422,15 @@ bool BackupWriter::clearOnMedium(int number) {
     return true;
 }
 
+void BackupWriter::failedReading(const Entry& entry, const QString& reason) {
+    e.setError(errCannotReadFile,
+               printableName(entry.path) + (reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason)));
+}
+
 void BackupWriter::consume(Item& item) {
     switch (item.kind) {
     case Item::Kind::Failed:
-        e.setError(errCannotReadFile,
-                   printableName(item.entry->path) +
-                       (m_failReason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(m_failReason)));
+        failedReading(*item.entry, m_failReason);
         return;
     case Item::Kind::FileStart: {
         const QByteArray& name = item.entry->record;
@@ -436,12 +445,18 @@ void BackupWriter::consume(Item& item) {
         return;
     }
     case Item::Kind::FileEnd:
+        item.entry->source.reset(); // every chunk of it has been read
         writeOk(out().writeInt32(0));
         if (item.entry->fileList && m_volume == 1)
             m_afterList = out().position();
         return;
     case Item::Kind::Chunk:
         m_workers.wait(item.job);
+        if (const int error = item.job->readError) {
+            failedReading(*item.entry, error > 0 ? QString::fromLocal8Bit(std::strerror(error))
+                                                 : QStringLiteral("the file became shorter"));
+            return;
+        }
         if (e.m_maxSize != 0 && out().position() >= qint64(e.m_maxSize) - kVolumeSlack && !nextVolume())
             return;
         writeBlock(*item.job);

@@ -103,9 +103,13 @@ void ChunkCodec::run(ChunkJob& job) {
     job.failed = false;
     job.outSize = 0;
     job.writeError = 0;
+    job.readError = 0;
     switch (job.kind) {
     case ChunkJob::Kind::Deflate:
-        deflateChunk(job);
+        if (job.source)
+            job.readError = job.source->readAt(job.in, job.inSize, job.offset);
+        if (job.readError == 0)
+            deflateChunk(job);
         return;
     case ChunkJob::Kind::Inflate:
         inflateChunk(job);

@@ -17,12 +17,15 @@
 // and every inflation by libdeflate, the fastest inflater of the chunks of
 // either; zlib gives the second opinion on a stream libdeflate refuses. The
 // caller keeps the order: it submits jobs in archive order and waits for them
-// in the same order. A restore hands the workers the file too: each writes
-// what it inflated at the chunk's place in it, so that the copying into the
-// file goes on several threads at once. Nothing else reads or writes files.
+// in the same order. The files go to the workers too, so that the copying
+// from and into them goes on several threads at once: a backup's worker
+// reads its chunk from the file's place (pread), a restore's writes what it
+// inflated at the chunk's place in the file (pwrite). Nothing else reads or
+// writes files.
 
 namespace arkivo::backup {
 
+class InputFile;
 class OutputFile;
 
 struct ChunkJob {
@@ -52,6 +55,11 @@ struct ChunkJob {
     const OutputFile* file = nullptr;
     qint64 offset = 0;
     int writeError = 0;
+    // Deflate: the file whose inSize bytes at `offset` the worker reads into
+    // `in` first (none: `in` holds them already); when that failed, the
+    // system's error number, or -1 when the file ended first.
+    const InputFile* source = nullptr;
+    int readError = 0;
 
     // The block as it goes into the archive: length B and its bytes.
     int blockLength() const { return fitted ? outSize : -inSize; }

@@ -210,6 +210,35 @@ TEST_F(Interruption, VanishedFileIsNeitherCountedNorListed) {
     }
 }
 
+int openDescriptors() {
+    return int(QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System).size());
+}
+
+// A file cut short while it is read: the run fails naming it and why, the
+// archive of that name before it stays as it was, and no file is left open.
+TEST_F(Interruption, FileCutShortWhileReadFailsAndKeepsThePreviousArchive) {
+    ASSERT_TRUE(TBackupFile().Backup({put("src/a.txt", "vanha")}, path("k.var")));
+    const std::string previous = get("k.var");
+    for (const int threads : {1, 2}) {
+        SCOPED_TRACE(threads);
+        const QString big = put("src/big.txt", text(4000000));
+        const QString after = put("src/c.txt", "jää");
+        const int descriptors = openDescriptors();
+        TBackupFile engine;
+        engine.setThreads(threads);
+        engine.OnProgress = [&](TBackupFile&, const QString& name, TPercentage, bool&) {
+            if (name == big && QFileInfo(big).size() > 100000)
+                QFile::resize(big, 100000);
+        };
+        EXPECT_FALSE(engine.Backup({big, after}, path("k.var")));
+        EXPECT_EQ(engine.ErrorCode(), errCannotReadFile);
+        EXPECT_EQ(engine.ErrorText(), "Cannot read file: " + big + " (the file became shorter)");
+        EXPECT_EQ(get("k.var"), previous);
+        EXPECT_EQ(hidden(""), QStringList());
+        EXPECT_EQ(openDescriptors(), descriptors);
+    }
+}
+
 // After kopio.var, "kopio.bak" would write kopio.002... over its volumes:
 // refused, and kopio.var still restores. kopio.var made again replaces its
 // own old set, longer or shorter.
