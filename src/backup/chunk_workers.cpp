@@ -44,16 +44,41 @@ constexpr int kIsalLevel = 3;
 constexpr size_t kIsalLevelBuffer = ISAL_DEF_LVL3_SMALL;
 #endif
 
-// Order-0 entropy, in bits a byte, of every `step`th byte of the data.
-double entropyOf(const char* data, int size, int step) {
-    std::array<quint32, 256> counts{};
-    int n = 0;
-    for (int i = 0; i < size; i += step, ++n)
-        ++counts[uchar(data[i])];
+// log2(c / n) for every count c up to n, worked out once: the entropy of n
+// bytes then takes no logarithm of its own, and comes out the same.
+class Log2Ratios {
+public:
+    explicit Log2Ratios(int n) : m_values(size_t(n) + 1) {
+        for (int c = 1; c <= n; ++c)
+            m_values[size_t(c)] = std::log2(double(c) / n);
+    }
+    int n() const { return int(m_values.size()) - 1; }
+    double operator[](quint32 c) const { return m_values[c]; }
+
+private:
+    std::vector<double> m_values;
+};
+
+// Order-0 entropy, in bits a byte, of every `step`th byte of the data, which
+// must give `ratios.n()` bytes.
+double entropyOf(const char* data, int size, int step, const Log2Ratios& ratios) {
+    // Four tables, so that runs of one byte value do not wait on one counter.
+    std::array<std::array<quint32, 256>, 4> tables{};
+    const auto* bytes = reinterpret_cast<const uchar*>(data);
+    int i = 0;
+    for (; i + 3 * step < size; i += 4 * step) {
+        ++tables[0][bytes[i]];
+        ++tables[1][bytes[i + step]];
+        ++tables[2][bytes[i + 2 * step]];
+        ++tables[3][bytes[i + 3 * step]];
+    }
+    for (; i < size; i += step)
+        ++tables[0][bytes[i]];
+    const int n = ratios.n();
     double bits = 0;
-    for (const quint32 c : counts)
-        if (c != 0)
-            bits -= double(c) * std::log2(double(c) / n);
+    for (int v = 0; v < 256; ++v)
+        if (const quint32 c = tables[0][v] + tables[1][v] + tables[2][v] + tables[3][v]; c != 0)
+            bits -= double(c) * ratios[c];
     return bits / n;
 }
 
@@ -71,7 +96,9 @@ bool looksIncompressible(const char* data, int size) {
     constexpr int kSampleStep = 8;
     constexpr double kSampleBound = 7.8; // random bytes: about 7.91 for 2048 of them
     constexpr double kWholeBound = 7.98;
-    return entropyOf(data, size, kSampleStep) >= kSampleBound && entropyOf(data, size, 1) >= kWholeBound;
+    static const Log2Ratios sample(kChunkSize / kSampleStep);
+    static const Log2Ratios whole(kChunkSize);
+    return entropyOf(data, size, kSampleStep, sample) >= kSampleBound && entropyOf(data, size, 1, whole) >= kWholeBound;
 }
 
 } // namespace
