@@ -167,6 +167,7 @@ bool OutputFile::create(const QString& target) {
     m_fd = fd;
     m_tempPath = templ;
     m_written = 0;
+    m_syncAlong = false;
     m_syncAsked = 0;
     m_buffer.clear(); // its room is taken at the first buffered write
     return true;
@@ -275,16 +276,13 @@ OutputFile::~OutputFile() {
     discard();
 }
 
-void OutputFile::syncAlong() {
-    if (m_fd >= 0 && !m_syncer)
-        m_syncer = std::make_unique<Syncer>(m_fd);
-}
-
 void OutputFile::askSync() {
-    if (m_syncer && m_written - m_syncAsked >= kSyncStep) {
-        m_syncer->ask();
-        m_syncAsked = m_written;
-    }
+    if (!m_syncAlong || m_written - m_syncAsked < kSyncStep)
+        return;
+    if (!m_syncer)
+        m_syncer = std::make_unique<Syncer>(m_fd); // a small file never needs one
+    m_syncer->ask();
+    m_syncAsked = m_written;
 }
 
 int OutputFile::stopSyncer() {

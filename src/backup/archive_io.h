@@ -39,7 +39,7 @@ public:
     // syncs what has been written every few MiB while the writing goes on,
     // so that the disk takes it in step and the sync at the end waits for
     // the last few MiB only. A failure of one of these syncs fails finish().
-    void syncAlong();
+    void syncAlong() { m_syncAlong = true; }
     // Writes at `offset` with pwrite, past the buffer and the file position:
     // for a file whose parts several threads write at once. Safe from any
     // thread while the file stays open. Returns 0, or the system's error
@@ -76,6 +76,7 @@ private:
     QByteArray m_tempPath;
     std::vector<char> m_buffer;
     qint64 m_written = 0;
+    bool m_syncAlong = false;
     std::unique_ptr<Syncer> m_syncer;
     qint64 m_syncAsked = 0; // m_written when the syncer was last asked
     int m_errno = 0;
