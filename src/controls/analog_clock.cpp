@@ -1,6 +1,7 @@
 #include "controls/analog_clock.h"
 
 #include "controls/bevel_frame.h"
+#include "controls/direct_paint.h"
 #include "platform/clock.h"
 #include "platform/services.h"
 
@@ -70,6 +71,34 @@ void AnalogClock::showEvent(QShowEvent*) {
 
 void AnalogClock::hideEvent(QHideEvent*) {
     m_timer->stop();
+    m_thick = QImage();
+    m_thickTime = QTime();
+}
+
+const QImage& AnalogClock::thickHands(const Hands& all, const QTime& t) {
+    const QRect face = faceRect();
+    if (!m_thick.isNull() && m_thickTime.hour() == t.hour() && m_thickTime.minute() == t.minute() &&
+        m_thickFace == face && m_thickColor == m_hands)
+        return m_thick;
+    m_thickTime = t;
+    m_thickFace = face;
+    m_thickColor = m_hands;
+    QRect reach;
+    for (int i = 0; i < 2; ++i) {
+        const double m = all[i].width / 2 + 2;
+        reach |= QRectF(all[i].from, all[i].to).normalized().adjusted(-m, -m, m, m).toAlignedRect();
+    }
+    m_thickAt = reach.topLeft();
+    m_thick = QImage(reach.size(), QImage::Format_ARGB32_Premultiplied);
+    m_thick.fill(Qt::transparent);
+    QPainter p(&m_thick);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-m_thickAt);
+    for (int i = 0; i < 2; ++i) {
+        p.setPen(QPen(m_hands, all[i].width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(all[i].from, all[i].to);
+    }
+    return m_thick;
 }
 
 void AnalogClock::tick() {
@@ -81,10 +110,10 @@ void AnalogClock::tick() {
         // event loop less for every second.
         const QTime before = m_shown;
         m_shown = now;
-        if (before.isValid())
-            repaint(movedRegion(before, now));
-        else
+        if (!before.isValid())
             update();
+        else if (!paintSecondDirectly(before, now))
+            repaint(movedRegion(before, now));
     }
     // The next tick comes just after the next whole second.
     m_timer->start(1000 - now.msec() + 2);
@@ -122,12 +151,34 @@ QRect AnalogClock::pieceBox(const Hand& h, int piece, int pieces) {
     return QRectF(a, b).normalized().adjusted(-m, -m, m, m).toAlignedRect();
 }
 
-QRegion AnalogClock::handRegion(const Hand& h) {
-    QRegion region;
+// Pairwise, so that no union grows one box at a time.
+QRegion AnalogClock::unite(QList<QRegion> parts) {
+    while (parts.size() > 1) {
+        QList<QRegion> joined;
+        joined.reserve(parts.size() / 2 + 1);
+        for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+            joined << (parts[i] | parts[i + 1]);
+        if (parts.size() % 2)
+            joined << parts.last();
+        parts.swap(joined);
+    }
+    return parts.isEmpty() ? QRegion() : parts.first();
+}
+
+QList<QRect> AnalogClock::handPieces(const Hand& h) {
+    QList<QRect> boxes;
     const int pieces = pieceCount(h);
+    boxes.reserve(pieces);
     for (int i = 0; i < pieces; ++i)
-        region += pieceBox(h, i, pieces);
-    return region;
+        boxes << pieceBox(h, i, pieces);
+    return boxes;
+}
+
+QRegion AnalogClock::handRegion(const Hand& h) {
+    QList<QRegion> parts;
+    for (const QRect& box : handPieces(h))
+        parts << QRegion(box);
+    return unite(parts);
 }
 
 QRegion AnalogClock::handsRegion(const QTime& t) const {
@@ -139,17 +190,52 @@ QRegion AnalogClock::handsRegion(const QTime& t) const {
 
 QRegion AnalogClock::movedRegion(const QTime& from, const QTime& to) const {
     const Hands before = hands(from), after = hands(to);
-    QRegion region;
+    QList<QRegion> parts;
     for (size_t i = 0; i < before.size(); ++i)
         if (before[i].to != after[i].to)
-            region += handRegion(before[i]) + handRegion(after[i]);
-    return region;
+            parts << handRegion(before[i]) << handRegion(after[i]);
+    return unite(parts);
+}
+
+// Within a minute only the seconds hand moves: its old and new places are
+// painted anew straight into the window, piece by piece (the face's colour,
+// the squares, the other hands from their picture), and the hand drawn over
+// them, without the widget repaint and its clipping to a ragged area.
+bool AnalogClock::paintSecondDirectly(const QTime& before, const QTime& now) {
+    if (before.hour() != now.hour() || before.minute() != now.minute() || m_visible != QRegion(rect()) ||
+        m_thick.isNull())
+        return false;
+    const Hands was = hands(before), is = hands(now);
+    const QImage& thick = thickHands(is, now);
+    QList<QRect> boxes = handPieces(was[2]);
+    boxes += handPieces(is[2]);
+    QList<QRegion> parts;
+    parts.reserve(boxes.size());
+    for (const QRect& box : boxes)
+        parts << QRegion(box);
+    const QRectF face = faceRect();
+    const QPointF centre = face.center();
+    const double radius = std::min(face.width(), face.height()) / 2.0;
+    return controls::paintDirectly(this, unite(parts), [&](QImage& store, const QPoint& at) {
+        QPainter p(&store);
+        p.translate(at);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (const QRect& box : boxes) {
+            p.setClipRect(box);
+            p.fillRect(box, m_color);
+            paintSquares(p, centre, radius, QRegion(box));
+            p.drawImage(m_thickAt, thick);
+        }
+        p.setClipping(false);
+        drawSecondsHand(p, is[2]);
+    });
 }
 
 void AnalogClock::paintEvent(QPaintEvent* event) {
     // A second's repaint covers the seconds hand's old and new places: only
     // the squares and hands that reach into them are drawn.
     const QRegion& area = event->region();
+    m_visible = visibleRegion();
     QPainter p(this);
     QRect r = rect();
     p.fillRect(r, m_color);
@@ -173,7 +259,35 @@ void AnalogClock::paintEvent(QPaintEvent* event) {
         return;
     p.setRenderHint(QPainter::Antialiasing);
 
-    // Hour squares: the quarters twice the size of the others.
+    paintSquares(p, centre, radius, area);
+
+    const QTime t = m_shown.isValid() ? m_shown : platform::clock().now().time();
+    const Hands all = hands(t);
+    const QImage& thick = thickHands(all, t);
+    if (area.intersects(QRect(m_thickAt, thick.size())))
+        p.drawImage(m_thickAt, thick);
+
+    // The seconds hand starts at the centre and crosses the others: it is
+    // drawn only over the pieces that reach into the area, and two pieces
+    // more at either end, so that the ends of the shortened line fall
+    // outside the area.
+    const Hand& h = all[2];
+    const int pieces = pieceCount(h);
+    int first = pieces, last = -1;
+    for (int i = 0; i < pieces; ++i)
+        if (area.intersects(pieceBox(h, i, pieces))) {
+            first = std::min(first, i);
+            last = i;
+        }
+    if (last < 0)
+        return;
+    const int from = std::max(0, first - 2), to = std::min(pieces, last + 3);
+    const QPointF d = h.to - h.from;
+    drawSecondsHand(p, {h.from + d * (double(from) / pieces), h.from + d * (double(to) / pieces), h.width});
+}
+
+// Hour squares: the quarters twice the size of the others.
+void AnalogClock::paintSquares(QPainter& p, const QPointF& centre, double radius, const QRegion& area) const {
     for (int h = 0; h < 12; ++h) {
         const double a = h * M_PI / 6;
         const double side = std::max(2.0, radius / (h % 3 == 0 ? 18 : 36));
@@ -182,29 +296,14 @@ void AnalogClock::paintEvent(QPaintEvent* event) {
         if (area.intersects(square.toAlignedRect().adjusted(-1, -1, 1, 1)))
             p.fillRect(square, m_dots);
     }
+}
 
-    for (const Hand& h : hands(m_shown.isValid() ? m_shown : platform::clock().now().time())) {
-        // All hands start at the centre, and the seconds hand crosses the
-        // others: a hand is drawn only over the pieces that reach into the
-        // area, and two pieces more at either end, so that the ends of the
-        // shortened line fall outside the area.
-        const int pieces = pieceCount(h);
-        int first = pieces, last = -1;
-        for (int i = 0; i < pieces; ++i)
-            if (area.intersects(pieceBox(h, i, pieces))) {
-                first = std::min(first, i);
-                last = i;
-            }
-        if (last < 0)
-            continue;
-        const int from = std::max(0, first - 2), to = std::min(pieces, last + 3);
-        const QPointF d = h.to - h.from;
-        QPen pen(m_hands, h.width, Qt::SolidLine, Qt::RoundCap);
-        // A hairline seconds hand takes the painter's quick line path.
-        pen.setCosmetic(h.width <= 1.0);
-        p.setPen(pen);
-        p.drawLine(h.from + d * (double(from) / pieces), h.from + d * (double(to) / pieces));
-    }
+// A hairline, which takes the painter's quick line path.
+void AnalogClock::drawSecondsHand(QPainter& p, const Hand& h) const {
+    QPen pen(m_hands, h.width, Qt::SolidLine, Qt::RoundCap);
+    pen.setCosmetic(true);
+    p.setPen(pen);
+    p.drawLine(h.from, h.to);
 }
 
 } // namespace arkivo::controls

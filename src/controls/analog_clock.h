@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
+#include <QList>
 #include <QPointF>
 #include <QRegion>
 #include <QTime>
@@ -81,7 +83,13 @@ private:
     Hands hands(const QTime& t) const;
     static int pieceCount(const Hand& h);
     static QRect pieceBox(const Hand& h, int piece, int pieces);
+    static QList<QRect> handPieces(const Hand& h);
     static QRegion handRegion(const Hand& h);
+    static QRegion unite(QList<QRegion> parts);
+    const QImage& thickHands(const Hands& hands, const QTime& t);
+    bool paintSecondDirectly(const QTime& before, const QTime& now);
+    void paintSquares(QPainter& p, const QPointF& centre, double radius, const QRegion& area) const;
+    void drawSecondsHand(QPainter& p, const Hand& h) const;
     void tick();
 
     QColor m_color{Qt::black};
@@ -94,6 +102,15 @@ private:
     int m_borderWidth = 0;
     QTime m_shown;
     QTimer* m_timer;
+    // The hour and minute hands over a clear picture as large as their reach,
+    // drawn when they step (once a minute): a second's repaint copies them
+    // from it where the seconds hand crosses them instead of stroking them.
+    QImage m_thick;
+    QRegion m_visible; // the part no other widget covered at the last paint
+    QPoint m_thickAt;
+    QTime m_thickTime;
+    QRect m_thickFace;
+    QColor m_thickColor;
 };
 
 } // namespace arkivo::controls

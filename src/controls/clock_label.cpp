@@ -35,11 +35,15 @@ void ClockLabel::refresh() {
 }
 
 void ClockLabel::tick() {
-    const QDateTime now = platform::clock().now();
-    // Painted at once rather than through a posted update: one trip through
-    // the event loop less for every second.
+    showTime(platform::clock().now(), true);
+}
+
+// A second's tick paints its digits straight into the window; showing the
+// time after a rest goes the ordinary way, at once rather than through a
+// posted update.
+void ClockLabel::showTime(const QDateTime& now, bool directly) {
     const QRect changed = assignCaption(fi::formatDateTime(m_format, now));
-    if (!changed.isEmpty())
+    if (!changed.isEmpty() && !(directly && paintDirectly(changed)))
         repaint(changed);
     m_timer.start(msToNextSecond(now));
 }
@@ -49,7 +53,7 @@ void ClockLabel::showEvent(QShowEvent* event) {
     if (covered())
         refresh();
     else
-        tick();
+        showTime(platform::clock().now(), false);
     ShadowLabel::showEvent(event);
 }
 
@@ -71,7 +75,7 @@ void ClockLabel::restOrTick() {
     if (covered())
         m_timer.stop();
     else if (isVisible())
-        tick();
+        showTime(platform::clock().now(), false);
 }
 
 void ClockLabel::hideEvent(QHideEvent* event) {

@@ -36,6 +36,7 @@ protected:
 
 private:
     void tick();
+    void showTime(const QDateTime& now, bool directly);
     void coveredChanged(bool covered);
     void restOrTick();
     bool covered() const { return m_heldCovered || m_windowCovered; }

@@ -1,12 +1,15 @@
 #include "controls/shadow_label.h"
 
+#include "controls/direct_paint.h"
 #include "controls/widget_colors.h"
 
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QtMath>
 
 #include <algorithm>
+#include <cstring>
 
 namespace arkivo::controls {
 
@@ -49,6 +52,8 @@ void ShadowLabel::prepareText() {
 }
 
 void ShadowLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        m_strips.clear();
     if (event->type() == QEvent::FontChange) {
         m_rawFont = QRawFont();
         m_measuredWidth = -1;
@@ -171,11 +176,13 @@ void ShadowLabel::setFontColor(const QColor& color) {
 
 void ShadowLabel::setHighlightColor(const QColor& color) {
     m_highlight = color;
+    m_strips.clear();
     update();
 }
 
 void ShadowLabel::setColor(const QColor& color) {
     m_color = color;
+    m_strips.clear();
     // A solid label covers what lies below it, which then need not be painted.
     const bool solid = color.isValid() && color.alpha() == 255;
     setAttribute(Qt::WA_TranslucentBackground, !solid);
@@ -185,6 +192,7 @@ void ShadowLabel::setColor(const QColor& color) {
 
 void ShadowLabel::setStyle(Style style) {
     m_style = style;
+    m_strips.clear();
     update();
 }
 
@@ -192,11 +200,13 @@ void ShadowLabel::setDirection(Direction direction) {
     if (direction == m_direction)
         return;
     m_direction = direction;
+    m_strips.clear();
     update();
 }
 
 void ShadowLabel::setAlignment(Qt::Alignment alignment) {
     m_alignment = alignment;
+    m_strips.clear();
     update();
 }
 
@@ -220,6 +230,7 @@ void ShadowLabel::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     if (m_color.isValid())
         p.fillRect(rect(), m_color);
+    keepBelow(p, event->region());
     if (m_plain) {
         paintPlain(p, event->rect());
         return;
@@ -274,6 +285,21 @@ QPointF ShadowLabel::textOrigin() const {
     return QPointF(qRound(x), qRound(y));
 }
 
+// The glyphs that reach into `area`, taken with a margin for their shadows
+// and for parts that stick out of their advance: [first, last).
+std::pair<qsizetype, qsizetype> ShadowLabel::glyphsReaching(const QRect& area, const QPointF& at) const {
+    const QList<QPointF>& positions = m_run.positions();
+    const qsizetype n = positions.size();
+    constexpr qreal margin = 3;
+    qsizetype first = 0;
+    while (first + 1 < n && at.x() + positions[first + 1].x() + margin < area.left())
+        ++first;
+    qsizetype last = n;
+    while (last - 1 > first && at.x() + positions[last - 1].x() - margin > area.right())
+        --last;
+    return {first, last};
+}
+
 void ShadowLabel::paintPlain(QPainter& p, const QRect& area) {
     const int step = m_direction == Direction::DownRight ? 1 : -1;
     const QPointF at = textOrigin();
@@ -284,13 +310,7 @@ void ShadowLabel::paintPlain(QPainter& p, const QRect& area) {
     QGlyphRun run = m_run;
     const QList<QPointF> positions = m_run.positions();
     const qsizetype n = positions.size();
-    constexpr qreal margin = 3;
-    qsizetype first = 0;
-    while (first + 1 < n && at.x() + positions[first + 1].x() + margin < area.left())
-        ++first;
-    qsizetype last = n;
-    while (last - 1 > first && at.x() + positions[last - 1].x() - margin > area.right())
-        --last;
+    const auto [first, last] = glyphsReaching(area, at);
     if (first > 0 || last < n) {
         run.setGlyphIndexes(m_run.glyphIndexes().mid(first, last - first));
         run.setPositions(positions.mid(first, last - first));
@@ -303,6 +323,90 @@ void ShadowLabel::paintPlain(QPainter& p, const QRect& area) {
     }
     p.setPen(fontColor());
     p.drawGlyphRun(at, run);
+}
+
+// Called by an ordinary paint before the glyphs are drawn: the store then
+// holds what lies below the label in the painted region.
+void ShadowLabel::keepBelow(QPainter& p, const QRegion& region) {
+    QImage* image = directStoreImage(this);
+    const QPoint at = mapTo(window(), QPoint(0, 0));
+    if (!image || !p.paintEngine() || p.paintEngine()->paintDevice() != image ||
+        p.deviceTransform() != QTransform::fromTranslate(at.x(), at.y())) {
+        forgetBelow();
+        return;
+    }
+    if (m_below.size() != size() || m_below.format() != image->format()) {
+        forgetBelow();
+        m_below = QImage(size(), image->format());
+    }
+    // The strips painted before stay good while what lies below them does.
+    const QRegion fresh = region & QRegion(rect()) & QRegion(image->rect().translated(-at));
+    for (const QRect& r : fresh)
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            uchar* kept = m_below.scanLine(y) + r.left() * 4;
+            const uchar* now = image->constScanLine(y + at.y()) + (r.left() + at.x()) * 4;
+            const size_t bytes = size_t(r.width()) * 4;
+            if (!m_strips.isEmpty() && std::memcmp(kept, now, bytes) != 0)
+                m_strips.clear();
+            std::memcpy(kept, now, bytes);
+        }
+    m_belowKnown += fresh;
+    const QRegion visible = visibleRegion();
+    if (visible != m_visible) {
+        m_visible = visible;
+        m_strips.clear();
+    }
+}
+
+void ShadowLabel::forgetBelow() {
+    m_below = QImage();
+    m_belowKnown = QRegion();
+    m_strips.clear();
+}
+
+bool ShadowLabel::paintDirectly(const QRect& changed) {
+    if (!m_plain || m_below.isNull())
+        return false;
+    const QRegion area = QRegion(changed & rect()) & m_visible;
+    const QImage* store = directStoreImage(this);
+    if (!(area - m_belowKnown).isEmpty() || !store || store->format() != m_below.format())
+        return false;
+    if (area.isEmpty())
+        return true;
+
+    // The strip's looks depend on its place and on the glyphs that reach into it.
+    const QRect strip = area.boundingRect();
+    const QPointF origin = textOrigin();
+    const auto [first, last] = glyphsReaching(strip, origin);
+    QByteArray key;
+    key.reserve(int(32 + (last - first) * 20));
+    const auto add = [&key](const auto& value) { key.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    add(strip);
+    add(origin);
+    for (qsizetype i = first; i < last; ++i) {
+        add(m_run.glyphIndexes().at(i));
+        add(m_run.positions().at(i));
+    }
+    auto found = m_strips.constFind(key);
+    if (found == m_strips.cend()) {
+        // A clock's seconds come back every minute; the rest is painted anew.
+        if (m_strips.size() >= 128)
+            m_strips.clear();
+        QImage painted = m_below.copy(strip);
+        QPainter p(&painted);
+        p.translate(-strip.topLeft());
+        paintPlain(p, strip);
+        p.end();
+        found = m_strips.insert(key, painted);
+    }
+    const QImage& painted = *found;
+    return controls::paintDirectly(this, area, [&](QImage& image, const QPoint& at) {
+        for (const QRect& r : area)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                std::memcpy(image.scanLine(y + at.y()) + (r.left() + at.x()) * 4,
+                            painted.constScanLine(y - strip.top()) + (r.left() - strip.left()) * 4,
+                            size_t(r.width()) * 4);
+    });
 }
 
 void ShadowLabel::mouseMoveEvent(QMouseEvent* event) {

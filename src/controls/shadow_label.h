@@ -5,7 +5,12 @@
 #include <QColor>
 #include <QFont>
 #include <QGlyphRun>
+#include <QHash>
+#include <QImage>
 #include <QRawFont>
+#include <QRegion>
+
+#include <utility>
 
 class QPainter;
 
@@ -76,6 +81,14 @@ protected:
     // Takes a new caption without asking for a repaint; gives the part of the
     // label that must be painted again (empty when nothing changed).
     QRect assignCaption(const QString& caption);
+    // Paints the part `changed` (from assignCaption()) straight into the
+    // window's backing store and shows it, without a trip through the widget
+    // repaint: what lies below the label is taken from its last ordinary
+    // paint, and each strip once painted is kept for when its text comes
+    // back (a clock's seconds). False where this cannot be done (nothing
+    // painted yet, text drawn the general way, a native child, a scaled or
+    // other paint device): the caller repaints then.
+    bool paintDirectly(const QRect& changed);
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -91,6 +104,9 @@ private:
     void measureWidest();
     void paintPlain(QPainter& p, const QRect& area);
     QPointF textOrigin() const;
+    std::pair<qsizetype, qsizetype> glyphsReaching(const QRect& area, const QPointF& at) const;
+    void keepBelow(QPainter& p, const QRegion& region);
+    void forgetBelow();
 
     QString m_caption;
     QColor m_highlight{Qt::white};
@@ -112,6 +128,13 @@ private:
     int m_measuredWidth = -1; // the width m_spacing was measured for
     int m_marginLeft = 0;
     int m_marginRight = 0;
+    // For paintDirectly(): the window's pixels below the label as its last
+    // ordinary paint found them (label coordinates), the part of them known,
+    // the part of the label no sibling covered then, and the strips painted.
+    QImage m_below;
+    QRegion m_belowKnown;
+    QRegion m_visible;
+    QHash<QByteArray, QImage> m_strips;
 };
 
 } // namespace arkivo::controls

@@ -4,7 +4,9 @@
 #include "fakes.h"
 #include "qt_application.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
+#include <QImage>
 #include <QPaintEvent>
 #include <QTimer>
 #include <QTimerEvent>
@@ -64,18 +66,42 @@ TEST(AnalogClock, ASecondRepaintsOnlyWhereTheMovedHandsWereAndAreOnWholeSeconds)
         return QPoint(int(c.x() + std::sin(a) * radius * length), int(c.y() - std::cos(a) * radius * length));
     };
 
+    // A second is painted straight into the window: what changes is where
+    // the seconds hand was and is, far less than the face; the minute hand
+    // (at 12) and the hour hand (at 8), which have not moved, stay as they
+    // were, and the whole looks as a repaint of the clock would.
+    QImage* store = static_cast<QImage*>(clock.backingStore()->paintDevice());
+    ASSERT_EQ(store->devType(), QInternal::Image);
+    const QImage before = store->copy();
     tickAt(QTime(8, 0, 2, 1));
-    // Far less than the face: the seconds hand's boxes, not the whole screen.
-    qint64 area = 0;
-    for (const QRect& r : spy.painted)
-        area += qint64(r.width()) * r.height();
-    EXPECT_LT(area, qint64(clock.width()) * clock.height() / 10);
-    // The seconds hand's old and new tips are inside it; the minute hand
-    // (at 12) and the hour hand (at 8), which have not moved, are not.
-    EXPECT_TRUE(spy.painted.contains(onDial(1 / 60.0, 0.8)));
-    EXPECT_TRUE(spy.painted.contains(onDial(2 / 60.0, 0.8)));
-    EXPECT_FALSE(spy.painted.contains(onDial(0, 0.7)));
-    EXPECT_FALSE(spy.painted.contains(onDial(8 / 12.0, 0.4)));
+    const QImage after = store->copy();
+    EXPECT_TRUE(spy.painted.isEmpty()) << "no trip through the widget repaint";
+    qint64 changed = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            changed += before.pixel(x, y) != after.pixel(x, y);
+    EXPECT_GT(changed, 100);
+    EXPECT_LT(changed, qint64(clock.width()) * clock.height() / 100);
+    auto moved = [&](const QPoint& at) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (before.pixel(at + QPoint(dx, dy)) != after.pixel(at + QPoint(dx, dy)))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(moved(onDial(1 / 60.0, 0.8)));
+    EXPECT_TRUE(moved(onDial(2 / 60.0, 0.8)));
+    EXPECT_FALSE(moved(onDial(0, 0.7)));
+    EXPECT_FALSE(moved(onDial(8 / 12.0, 0.4)));
+    clock.repaint();
+    EXPECT_TRUE(after == *store) << "a repaint of the whole clock gives the same picture";
+    // Every second of a minute, the hand passing over the others at the centre.
+    for (int second = 3; second < 60; second += 7) {
+        tickAt(QTime(8, 0, second, 2));
+        const QImage direct = store->copy();
+        clock.repaint();
+        EXPECT_TRUE(direct == *store) << second;
+    }
 
     // At the whole minute the minute and hour hands step, and are painted again.
     tickAt(QTime(8, 0, 59, 3));

@@ -9,6 +9,10 @@
 #include "paint_counter.h"
 #include "qt_application.h"
 
+#include <QBackingStore>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimerEvent>
@@ -61,6 +65,61 @@ TEST(ShadowLabel, ANewCaptionAsksToRepaintFromTheFirstChangedGlyphOn) {
     EXPECT_LT(minute.left(), lastDigit.left());
     EXPECT_EQ(label.assignCaption(QStringLiteral("Viikko 50")), label.rect()) << "another width: the whole label";
     EXPECT_EQ(label.assignCaption(QStringLiteral("&Kalenteri")), label.rect());
+}
+
+// A clock's second is painted straight into the window from what lay below
+// the label at its last paint: the same picture as a repaint, the sibling
+// over the label's end left alone, and a strip painted once kept for when
+// its digits come back.
+TEST(ShadowLabel, PaintsChangedGlyphsStraightIntoTheWindowAsARepaintWould) {
+    test::ensureApplication();
+    struct Below : QWidget {
+        void paintEvent(QPaintEvent*) override {
+            QPainter p(this);
+            QLinearGradient g(0, 0, width(), height());
+            g.setColorAt(0, QColor(250, 240, 120));
+            g.setColorAt(1, QColor(60, 140, 200));
+            p.fillRect(rect(), g);
+        }
+    } window;
+    window.resize(220, 30);
+    struct Probe : controls::ShadowLabel {
+        using ShadowLabel::assignCaption;
+        using ShadowLabel::paintDirectly;
+        using ShadowLabel::ShadowLabel;
+    };
+    auto* label = new Probe(QStringLiteral("ProClockLabel1"), QStringLiteral("11.12.2026  13:29:58"), &window);
+    label->setGeometry(10, 4, 180, 20);
+    label->setStyle(controls::ShadowLabel::Style::Recessed);
+    label->setFontColor(QColor(0, 0, 0x80));
+    EXPECT_FALSE(label->paintDirectly(label->rect())) << "nothing painted yet";
+    // A frame over the label's right end, as the bar's bevel lies over its clock.
+    auto* cover = new QWidget(&window);
+    cover->setGeometry(184, 2, 12, 24);
+    cover->setAutoFillBackground(true);
+    cover->setPalette(QPalette(Qt::red));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    auto* store = static_cast<QImage*>(window.backingStore()->paintDevice());
+    // The first paint draws the glyphs before they are in the painter's
+    // cache, a shade apart from every later paint: compared are later ones.
+    label->repaint();
+
+    for (const char* caption : {"11.12.2026  13:29:59", "11.12.2026  13:30:00", "11.12.2026  13:30:01",
+                                "11.12.2026  13:29:59", "11.12.2026  13:30:00"}) {
+        const QImage before = store->copy();
+        test::PaintCounter paints;
+        label->installEventFilter(&paints);
+        ASSERT_TRUE(label->paintDirectly(label->assignCaption(QString::fromLatin1(caption)))) << caption;
+        label->removeEventFilter(&paints);
+        EXPECT_EQ(paints.paints, 0) << caption;
+        const QImage direct = store->copy();
+        EXPECT_FALSE(direct == before) << caption;
+        EXPECT_EQ(direct.pixel(190, 14), QColor(Qt::red).rgb()) << caption;
+        label->repaint();
+        EXPECT_TRUE(direct == *store) << caption;
+    }
 }
 
 TEST(ClockLabel, ShowsTheClockInItsFormat) {
