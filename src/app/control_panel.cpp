@@ -38,6 +38,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 using namespace arkivo;
 
 namespace {
@@ -419,6 +421,27 @@ void TForm1::Timer4Timer() {
     // Once it has handed over, further ticks would change nothing until Timer2
     // stops it; stopping it now spares an idle program ten wake-ups a second.
     Timer4->setEnabled(false);
+}
+
+// Nobody sees the calendar label under a window that covers the whole bar
+// (the screen locker): the alternation rests there, as the clock does, and
+// goes on when the bar shows again.
+void TForm1::restAlternation(bool covered) {
+    if (covered) {
+        if (!m_restingAlternation)
+            m_restingAlternation = Alternation{Timer2->isEnabled(), Timer3->isEnabled(), Timer4->isEnabled()};
+        Timer2->setEnabled(false);
+        Timer3->setEnabled(false);
+        Timer4->setEnabled(false);
+        return;
+    }
+    const std::optional<Alternation> resting = std::exchange(m_restingAlternation, std::nullopt);
+    // Switched on meanwhile (the bar shown again): it runs as it was started.
+    if (!resting || Timer2->isEnabled() || Timer3->isEnabled() || Timer4->isEnabled())
+        return;
+    Timer2->setEnabled(resting->timer2);
+    Timer3->setEnabled(resting->timer3);
+    Timer4->setEnabled(resting->timer4);
 }
 
 void TForm1::Timer5Timer() {

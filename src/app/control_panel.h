@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QMenu;
 class DragOutline;
@@ -134,6 +135,7 @@ public:
     void Timer2Timer();
     void Timer3Timer();
     void Timer4Timer();
+    void restAlternation(bool covered);
     void Timer5Timer();
     void Timer6Timer();
     void Timer7Timer();
@@ -247,4 +249,9 @@ private:
     bool m_firstActivation = true;
     bool m_firstShowSignalled = false;
     bool m_timerSetsVolume = false;
+    // Timer2, Timer3 and Timer4 as they ran when a window covered the whole bar.
+    struct Alternation {
+        bool timer2, timer3, timer4;
+    };
+    std::optional<Alternation> m_restingAlternation;
 };

@@ -233,6 +233,7 @@ void TForm1::connectControls() {
     connect(Muistilappu2, &SpeedButton::clicked, this, &TForm1::showNote2);
     connect(SpeedButton2, &SpeedButton::clicked, this, &TForm1::showAlarmClock);
     connect(ProClockLabel1, &ShadowLabel::clicked, this, &TForm1::showTimeCheck);
+    connect(ProClockLabel1, &ClockLabel::coverChanged, this, &TForm1::restAlternation);
     connect(ProClockLabel1, &ShadowLabel::doubleClicked, this,
             [this] { runWindowsTool(QStringLiteral("timedate.cpl")); });
     connect(CDonbutton, &SpeedButton::clicked, this, &TForm1::openCdDoor);

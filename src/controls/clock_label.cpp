@@ -60,18 +60,22 @@ void ClockLabel::showEvent(QShowEvent* event) {
 // Nobody sees the seconds under a window that covers the whole bar: the
 // clock rests until a part of its window shows again.
 void ClockLabel::coveredChanged(bool covered) {
+    const bool was = this->covered();
     m_windowCovered = covered;
-    restOrTick();
+    restOrTick(was);
 }
 
 void ClockLabel::setHeldCovered(bool covered) {
     if (covered == m_heldCovered)
         return;
+    const bool was = this->covered();
     m_heldCovered = covered;
-    restOrTick();
+    restOrTick(was);
 }
 
-void ClockLabel::restOrTick() {
+void ClockLabel::restOrTick(bool wasCovered) {
+    if (covered() != wasCovered)
+        emit coverChanged(covered());
     if (covered())
         m_timer.stop();
     else if (isVisible())

@@ -30,6 +30,11 @@ public:
     // screen locker): rests as under a covering window until told otherwise.
     void setHeldCovered(bool covered);
 
+signals:
+    // The window became wholly covered, or seen again (as the window system
+    // reports it or the program says so).
+    void coverChanged(bool covered);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -38,7 +43,7 @@ private:
     void tick();
     void showTime(const QDateTime& now, bool directly);
     void coveredChanged(bool covered);
-    void restOrTick();
+    void restOrTick(bool wasCovered);
     bool covered() const { return m_heldCovered || m_windowCovered; }
     void fitWidest();
 

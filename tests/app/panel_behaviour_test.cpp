@@ -191,6 +191,21 @@ TEST_F(PanelTest, CalendarLabelAlternatesWithTheWeekOfTheStartDay) {
     EXPECT_TRUE(timer(panel, 4)->isActive());
 }
 
+// Under a window that covers the whole bar (the screen locker) the
+// alternation rests with the clock and goes on as it was when the bar shows.
+TEST_F(PanelTest, CalendarLabelAlternationRestsWhileTheBarIsCovered) {
+    TForm1& panel = makePanel();
+    panel.Timer2Timer(); // "&Kalenteri" shows, Timer3 counts
+    ASSERT_TRUE(timer(panel, 3)->isActive());
+    panel.setClockCovered(true);
+    for (int n : {2, 3, 4})
+        EXPECT_FALSE(timer(panel, n)->isActive()) << "Timer" << n;
+    panel.setClockCovered(false);
+    EXPECT_TRUE(timer(panel, 3)->isActive());
+    EXPECT_FALSE(timer(panel, 2)->isActive());
+    EXPECT_FALSE(timer(panel, 4)->isActive());
+}
+
 TEST_F(PanelTest, CommandsReachTheirWindows) {
     TForm1& panel = makePanel();
     QTest::keyClick(&panel, Qt::Key_1, Qt::ControlModifier);
