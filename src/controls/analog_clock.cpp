@@ -139,9 +139,9 @@ AnalogClock::Hands AnalogClock::hands(const QTime& t) const {
 // The round cap and the antialiased edge reach past the line. A slanting
 // hand's one box would be a large square: short pieces along the hand each
 // get their own.
-int AnalogClock::pieceCount(const Hand& h) {
+int AnalogClock::pieceCount(const Hand& h, int length) {
     const QPointF d = h.to - h.from;
-    return std::max(1, int(std::hypot(d.x(), d.y()) / 24));
+    return std::max(1, int(std::hypot(d.x(), d.y()) / length));
 }
 
 QRect AnalogClock::pieceBox(const Hand& h, int piece, int pieces) {
@@ -165,9 +165,9 @@ QRegion AnalogClock::unite(QList<QRegion> parts) {
     return parts.isEmpty() ? QRegion() : parts.first();
 }
 
-QList<QRect> AnalogClock::handPieces(const Hand& h) {
+QList<QRect> AnalogClock::handPieces(const Hand& h, int length) {
     QList<QRect> boxes;
-    const int pieces = pieceCount(h);
+    const int pieces = pieceCount(h, length);
     boxes.reserve(pieces);
     for (int i = 0; i < pieces; ++i)
         boxes << pieceBox(h, i, pieces);
@@ -176,7 +176,7 @@ QList<QRect> AnalogClock::handPieces(const Hand& h) {
 
 QRegion AnalogClock::handRegion(const Hand& h) {
     QList<QRegion> parts;
-    for (const QRect& box : handPieces(h))
+    for (const QRect& box : handPieces(h, kPiece))
         parts << QRegion(box);
     return unite(parts);
 }
@@ -207,8 +207,8 @@ bool AnalogClock::paintSecondDirectly(const QTime& before, const QTime& now) {
         return false;
     const Hands was = hands(before), is = hands(now);
     const QImage& thick = thickHands(is, now);
-    QList<QRect> boxes = handPieces(was[2]);
-    boxes += handPieces(is[2]);
+    QList<QRect> boxes = handPieces(was[2], kPiece);
+    boxes += handPieces(is[2], kPiece);
     QList<QRegion> parts;
     parts.reserve(boxes.size());
     for (const QRect& box : boxes)
@@ -216,6 +216,7 @@ bool AnalogClock::paintSecondDirectly(const QTime& before, const QTime& now) {
     const QRectF face = faceRect();
     const QPointF centre = face.center();
     const double radius = std::min(face.width(), face.height()) / 2.0;
+    const QRect thickBox(m_thickAt, thick.size());
     return controls::paintDirectly(this, unite(parts), [&](QImage& store, const QPoint& at) {
         QPainter p(&store);
         p.translate(at);
@@ -224,7 +225,8 @@ bool AnalogClock::paintSecondDirectly(const QTime& before, const QTime& now) {
             p.setClipRect(box);
             p.fillRect(box, m_color);
             paintSquares(p, centre, radius, QRegion(box));
-            p.drawImage(m_thickAt, thick);
+            if (box.intersects(thickBox))
+                p.drawImage(m_thickAt, thick);
         }
         p.setClipping(false);
         drawSecondsHand(p, is[2]);
@@ -272,7 +274,7 @@ void AnalogClock::paintEvent(QPaintEvent* event) {
     // more at either end, so that the ends of the shortened line fall
     // outside the area.
     const Hand& h = all[2];
-    const int pieces = pieceCount(h);
+    const int pieces = pieceCount(h, kPiece);
     int first = pieces, last = -1;
     for (int i = 0; i < pieces; ++i)
         if (area.intersects(pieceBox(h, i, pieces))) {
@@ -287,15 +289,20 @@ void AnalogClock::paintEvent(QPaintEvent* event) {
 }
 
 // Hour squares: the quarters twice the size of the others.
-void AnalogClock::paintSquares(QPainter& p, const QPointF& centre, double radius, const QRegion& area) const {
-    for (int h = 0; h < 12; ++h) {
-        const double a = h * M_PI / 6;
-        const double side = std::max(2.0, radius / (h % 3 == 0 ? 18 : 36));
-        const QPointF at(centre.x() + std::sin(a) * radius * 0.9, centre.y() - std::cos(a) * radius * 0.9);
-        const QRectF square(at.x() - side / 2, at.y() - side / 2, side, side);
+void AnalogClock::paintSquares(QPainter& p, const QPointF& centre, double radius, const QRegion& area) {
+    if (m_squaresCentre != centre || m_squaresRadius != radius) {
+        m_squaresCentre = centre;
+        m_squaresRadius = radius;
+        for (int h = 0; h < 12; ++h) {
+            const double a = h * M_PI / 6;
+            const double side = std::max(2.0, radius / (h % 3 == 0 ? 18 : 36));
+            const QPointF at(centre.x() + std::sin(a) * radius * 0.9, centre.y() - std::cos(a) * radius * 0.9);
+            m_squares[h] = QRectF(at.x() - side / 2, at.y() - side / 2, side, side);
+        }
+    }
+    for (const QRectF& square : m_squares)
         if (area.intersects(square.toAlignedRect().adjusted(-1, -1, 1, 1)))
             p.fillRect(square, m_dots);
-    }
 }
 
 // A hairline, which takes the painter's quick line path.

@@ -81,14 +81,15 @@ private:
     };
     using Hands = std::array<Hand, 3>;
     Hands hands(const QTime& t) const;
-    static int pieceCount(const Hand& h);
+    static constexpr int kPiece = 24; // pixels of hand in a repaint's box
+    static int pieceCount(const Hand& h, int length);
     static QRect pieceBox(const Hand& h, int piece, int pieces);
-    static QList<QRect> handPieces(const Hand& h);
+    static QList<QRect> handPieces(const Hand& h, int length);
     static QRegion handRegion(const Hand& h);
     static QRegion unite(QList<QRegion> parts);
     const QImage& thickHands(const Hands& hands, const QTime& t);
     bool paintSecondDirectly(const QTime& before, const QTime& now);
-    void paintSquares(QPainter& p, const QPointF& centre, double radius, const QRegion& area) const;
+    void paintSquares(QPainter& p, const QPointF& centre, double radius, const QRegion& area);
     void drawSecondsHand(QPainter& p, const Hand& h) const;
     void tick();
 
@@ -107,6 +108,9 @@ private:
     // from it where the seconds hand crosses them instead of stroking them.
     QImage m_thick;
     QRegion m_visible; // the part no other widget covered at the last paint
+    std::array<QRectF, 12> m_squares;
+    QPointF m_squaresCentre;
+    double m_squaresRadius = 0;
     QPoint m_thickAt;
     QTime m_thickTime;
     QRect m_thickFace;

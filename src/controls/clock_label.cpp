@@ -31,7 +31,42 @@ void ClockLabel::setFormat(const QString& format) {
 }
 
 void ClockLabel::refresh() {
-    setCaption(fi::formatDateTime(m_format, platform::clock().now()));
+    setCaption(captionAt(platform::clock().now()));
+}
+
+// Within a minute only the seconds change: the minute's text is written out
+// once, and each second puts its two digits in their place. A format whose
+// seconds do not show as two digits is written out every time.
+QString ClockLabel::captionAt(const QDateTime& now) {
+    const QTime time = now.time();
+    const QDateTime minute(now.date(), QTime(time.hour(), time.minute()));
+    if (minute != m_minute || m_minuteFormat != m_format) {
+        m_minute = minute;
+        m_minuteFormat = m_format;
+        m_minuteText = fi::formatDateTime(m_format, minute);
+        const QString later =
+            fi::formatDateTime(m_format, QDateTime(now.date(), QTime(time.hour(), time.minute(), 37)));
+        m_secondsAt = -1;
+        if (later != m_minuteText) {
+            // The two places where ":00" and ":37" differ are the seconds.
+            qsizetype first = 0;
+            while (first < m_minuteText.size() && first < later.size() && m_minuteText[first] == later[first])
+                ++first;
+            const bool twoDigits = later.size() == m_minuteText.size() && first + 2 <= later.size() &&
+                                   QStringView(m_minuteText).mid(first, 2) == u"00" &&
+                                   QStringView(later).mid(first, 2) == u"37" &&
+                                   QStringView(m_minuteText).mid(first + 2) == QStringView(later).mid(first + 2);
+            m_secondsAt = twoDigits ? first : -2;
+        }
+    }
+    if (m_secondsAt == -1)
+        return m_minuteText;
+    if (m_secondsAt == -2)
+        return fi::formatDateTime(m_format, now);
+    QString text = m_minuteText;
+    text[m_secondsAt] = QChar(u'0' + time.second() / 10);
+    text[m_secondsAt + 1] = QChar(u'0' + time.second() % 10);
+    return text;
 }
 
 void ClockLabel::tick() {
@@ -42,7 +77,7 @@ void ClockLabel::tick() {
 // time after a rest goes the ordinary way, at once rather than through a
 // posted update.
 void ClockLabel::showTime(const QDateTime& now, bool directly) {
-    const QRect changed = assignCaption(fi::formatDateTime(m_format, now));
+    const QRect changed = assignCaption(captionAt(now));
     if (!changed.isEmpty() && !(directly && paintDirectly(changed)))
         repaint(changed);
     m_timer.start(msToNextSecond(now));

@@ -3,6 +3,7 @@
 #include "controls/shadow_label.h"
 #include "platform/window_cover_watch.h"
 
+#include <QDateTime>
 #include <QTimer>
 
 namespace arkivo::controls {
@@ -46,12 +47,19 @@ private:
     void restOrTick(bool wasCovered);
     bool covered() const { return m_heldCovered || m_windowCovered; }
     void fitWidest();
+    QString captionAt(const QDateTime& now);
 
     QString m_format;
     QTimer m_timer;
     platform::WindowCoverWatch m_cover;
     bool m_windowCovered = false; // as the window system reports it
     bool m_heldCovered = false;   // as the program says it
+    // The text of the minute shown, and where its two seconds digits are
+    // (-1: no seconds shown, -2: written out every second).
+    QDateTime m_minute;
+    QString m_minuteFormat;
+    QString m_minuteText;
+    qsizetype m_secondsAt = -1;
 };
 
 } // namespace arkivo::controls

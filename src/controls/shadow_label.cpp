@@ -28,21 +28,48 @@ void ShadowLabel::prepareText() {
     m_plain = false;
     if (underlined >= 0 || text.contains(u'\n') || text.isEmpty())
         return;
-    if (!m_rawFont.isValid())
+    if (!m_rawFont.isValid()) {
         m_rawFont = QRawFont::fromFont(font());
+        m_glyphOf.clear();
+        m_advanceOf.clear();
+    }
+    if (!m_rawFont.isValid())
+        return;
     // Glyphs straight from the font's character map, without the text layout
     // machinery; a character the font lacks takes the general way, which
-    // finds it in another font.
-    const QList<quint32> glyphs = m_rawFont.glyphIndexesForString(text);
-    if (!m_rawFont.isValid() || glyphs.size() != text.size() || glyphs.contains(0))
-        return;
-    const QList<QPointF> advances = m_rawFont.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+    // finds it in another font. A clock asks for the same few characters
+    // every second: their glyphs and their advances (kerned against the
+    // glyph that follows) are kept.
+    QList<quint32> glyphs;
+    glyphs.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.isSurrogate())
+            return;
+        auto found = m_glyphOf.constFind(c.unicode());
+        if (found == m_glyphOf.cend()) {
+            const QList<quint32> one = m_rawFont.glyphIndexesForString(QString(c));
+            found = m_glyphOf.insert(c.unicode(), one.size() == 1 ? one.first() : 0);
+        }
+        if (*found == 0)
+            return;
+        glyphs << *found;
+    }
     QList<QPointF> positions;
     positions.reserve(glyphs.size());
     qreal x = 0;
-    for (const QPointF& advance : advances) {
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        const quint32 next = i + 1 < glyphs.size() ? glyphs[i + 1] : 0;
+        const quint64 pair = quint64(glyphs[i]) << 32 | next;
+        auto found = m_advanceOf.constFind(pair);
+        if (found == m_advanceOf.cend()) {
+            QList<quint32> both{glyphs[i]};
+            if (next)
+                both << next;
+            found =
+                m_advanceOf.insert(pair, m_rawFont.advancesForGlyphIndexes(both, QRawFont::KernedAdvances).first().x());
+        }
         positions << QPointF(x, m_rawFont.ascent());
-        x += advance.x() * m_spacing;
+        x += *found * m_spacing;
     }
     m_run.setRawFont(m_rawFont);
     m_run.setGlyphIndexes(glyphs);

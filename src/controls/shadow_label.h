@@ -121,6 +121,8 @@ private:
     // change and drawn from them: a clock label repaints every second.
     bool m_plain = false;
     QRawFont m_rawFont;
+    QHash<char16_t, quint32> m_glyphOf; // 0: not in the font
+    QHash<quint64, qreal> m_advanceOf;  // by glyph and the glyph after it
     QGlyphRun m_run;
     QSizeF m_runSize;
     QString m_widest;         // setWidestCaption()

@@ -1,5 +1,6 @@
 // The shadow label's accelerator text, the clock label's format and the flat button's click.
 
+#include "common/finnish_format.h"
 #include "controls/clock_label.h"
 #include "controls/shadow_label.h"
 #include "controls/speed_button.h"
@@ -132,6 +133,26 @@ TEST(ClockLabel, ShowsTheClockInItsFormat) {
     label.setFormat(QStringLiteral("ddddd   t"));
     EXPECT_EQ(label.caption(), QStringLiteral("11.12.2026   9:05"));
     EXPECT_EQ(label.property("Format").toString(), QStringLiteral("ddddd   t"));
+}
+
+// The clock writes a minute's text once and puts each second's digits in
+// it: every second reads as the formatter writes it, in any format.
+TEST(ClockLabel, EverySecondReadsAsTheFormatterWritesIt) {
+    test::ensureApplication();
+    test::TestServices services;
+    controls::ClockLabel label(QStringLiteral("ProClockLabel1"), QStringLiteral("ddddd  tt"));
+    const QDate day(2026, 12, 31);
+    for (const char* format : {"ddddd  tt", "ddddd  t", "hh:nn:ss", "h:n:s", "ss ss"}) {
+        label.setFormat(QString::fromLatin1(format));
+        for (const QTime& t : {QTime(9, 5, 7), QTime(9, 5, 59), QTime(9, 6, 0), QTime(9, 6, 1), QTime(10, 0, 9),
+                               QTime(10, 0, 0), QTime(23, 59, 59), QTime(0, 0, 0)}) {
+            const QDateTime now(t.hour() == 0 ? day.addDays(1) : day, t);
+            services.clock.set(now);
+            label.refresh();
+            EXPECT_EQ(label.caption(), fi::formatDateTime(QString::fromLatin1(format), now))
+                << format << " " << qPrintable(t.toString());
+        }
+    }
 }
 
 // The clock ticks only while someone can see it: not while hidden, not while
