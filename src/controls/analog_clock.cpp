@@ -237,7 +237,7 @@ void AnalogClock::paintEvent(QPaintEvent* event) {
     // A second's repaint covers the seconds hand's old and new places: only
     // the squares and hands that reach into them are drawn.
     const QRegion& area = event->region();
-    m_visible = visibleRegion();
+    m_visible = uncoveredRegion(this) & visibleRegion();
     QPainter p(this);
     QRect r = rect();
     p.fillRect(r, m_color);

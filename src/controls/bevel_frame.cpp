@@ -9,6 +9,12 @@ BevelFrame::BevelFrame(const QString& name, int bevelWidth, bool lowered, QWidge
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+QRegion BevelFrame::paintedRegion() const {
+    // drawBevel() keeps its edges a pixel inside the right and bottom sides.
+    const int w = m_bevelWidth;
+    return QRegion(rect()) - QRegion(rect().adjusted(w, w, -w - 1, -w - 1));
+}
+
 void BevelFrame::paintEvent(QPaintEvent*) {
     QPainter p(this);
     drawBevel(p, rect(), m_bevelWidth, m_lowered, palette());

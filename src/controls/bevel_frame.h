@@ -11,6 +11,8 @@ class BevelFrame : public Control {
 
 public:
     BevelFrame(const QString& name, int bevelWidth, bool lowered, QWidget* parent = nullptr);
+    // Its edges only: the controls inside it show through.
+    QRegion paintedRegion() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

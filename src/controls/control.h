@@ -23,6 +23,9 @@ public:
     void setControlWidth(int w) { resize(w, height()); }
     void setControlHeight(int h) { resize(width(), h); }
     bool isShownFlag() const { return !isHidden(); }
+    // The part of the control its painting may touch (its own coordinates):
+    // a control drawn straight into the window must not paint over it.
+    virtual QRegion paintedRegion() const { return rect(); }
 };
 
 } // namespace arkivo::controls

@@ -1,5 +1,7 @@
 #include "controls/direct_paint.h"
 
+#include "controls/control.h"
+
 #include <QBackingStore>
 #include <QGraphicsEffect>
 #include <QImage>
@@ -22,6 +24,23 @@ QImage* directStoreImage(const QWidget* widget) {
         return nullptr;
     auto* image = static_cast<QImage*>(device);
     return image->depth() == 32 && image->devicePixelRatio() == 1.0 ? image : nullptr;
+}
+
+QRegion uncoveredRegion(const QWidget* widget) {
+    QRegion uncovered(widget->rect());
+    for (const QWidget* w = widget; w && !w->isWindow() && !uncovered.isEmpty(); w = w->parentWidget()) {
+        const QObjectList& siblings = w->parentWidget()->children();
+        // Children are kept in stacking order: those after it lie above it.
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings.at(i));
+            if (!above || above->isWindow() || !above->isVisible() || !above->geometry().intersects(w->geometry()))
+                continue;
+            const auto* control = qobject_cast<const Control*>(above);
+            const QRegion painted = control ? control->paintedRegion() : QRegion(above->rect());
+            uncovered -= painted.translated(widget->mapFrom(w->parentWidget(), above->pos()));
+        }
+    }
+    return uncovered;
 }
 
 bool paintDirectly(QWidget* widget, const QRegion& area,

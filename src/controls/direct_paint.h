@@ -20,6 +20,11 @@ namespace arkivo::controls {
 // widget then repaints the ordinary way.
 QImage* directStoreImage(const QWidget* widget);
 
+// The part of the widget that no visible widget stacked above it paints
+// over (its own coordinates): for a control, what its painting may touch;
+// for any other widget, all of it.
+QRegion uncoveredRegion(const QWidget* widget);
+
 // Lets `paint` draw `area` (widget coordinates, within the widget) into the
 // store image, the widget's top left corner at `at`, and shows it. False,
 // with nothing drawn, where the store cannot be painted directly.

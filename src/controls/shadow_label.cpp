@@ -378,7 +378,7 @@ void ShadowLabel::keepBelow(QPainter& p, const QRegion& region) {
             std::memcpy(kept, now, bytes);
         }
     m_belowKnown += fresh;
-    const QRegion visible = visibleRegion();
+    const QRegion visible = uncoveredRegion(this) & visibleRegion();
     if (visible != m_visible) {
         m_visible = visible;
         m_strips.clear();

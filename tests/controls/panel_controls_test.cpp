@@ -1,6 +1,7 @@
 // The shadow label's accelerator text, the clock label's format and the flat button's click.
 
 #include "common/finnish_format.h"
+#include "controls/bevel_frame.h"
 #include "controls/clock_label.h"
 #include "controls/shadow_label.h"
 #include "controls/speed_button.h"
@@ -94,7 +95,10 @@ TEST(ShadowLabel, PaintsChangedGlyphsStraightIntoTheWindowAsARepaintWould) {
     label->setStyle(controls::ShadowLabel::Style::Recessed);
     label->setFontColor(QColor(0, 0, 0x80));
     EXPECT_FALSE(label->paintDirectly(label->rect())) << "nothing painted yet";
-    // A frame over the label's right end, as the bar's bevel lies over its clock.
+    // A bevel frame drawn over the label's edges, as on the bar, and another
+    // widget over its right end.
+    auto* frame = new controls::BevelFrame(QStringLiteral("ProBorder1"), 2, true, &window);
+    frame->setGeometry(9, 4, 180, 20);
     auto* cover = new QWidget(&window);
     cover->setGeometry(184, 2, 12, 24);
     cover->setAutoFillBackground(true);
