@@ -9,6 +9,7 @@ namespace arkivo::controls {
 
 ClockLabel::ClockLabel(const QString& name, const QString& format, QWidget* parent)
     : ShadowLabel(name, QString(), parent), m_format(format) {
+    m_timer.setParent(this); // found among its children, like any control's timer
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &ClockLabel::tick);
@@ -80,7 +81,26 @@ void ClockLabel::showTime(const QDateTime& now, bool directly) {
     const QRect changed = assignCaption(captionAt(now));
     if (!changed.isEmpty() && !(directly && paintDirectly(changed)))
         repaint(changed);
+    else if (directly && keptStrips() < 2)
+        readySeconds();
     m_timer.start(msToNextSecond(now));
+}
+
+// Paints every second's digits of the minute at once, the first time the
+// clock paints straight into the window (and again when its strips were let
+// go): one busy moment instead of a minute of seconds that each paint theirs.
+void ClockLabel::readySeconds() {
+    if (m_secondsAt < 0)
+        return;
+    const QString shown = caption();
+    QString text = m_minuteText;
+    for (int second = 0; second < 60; ++second) {
+        text[m_secondsAt] = QChar(u'0' + second / 10);
+        text[m_secondsAt + 1] = QChar(u'0' + second % 10);
+        if (!keepStrip(assignCaption(text)))
+            break;
+    }
+    assignCaption(shown);
 }
 
 void ClockLabel::showEvent(QShowEvent* event) {

@@ -48,6 +48,7 @@ private:
     bool covered() const { return m_heldCovered || m_windowCovered; }
     void fitWidest();
     QString captionAt(const QDateTime& now);
+    void readySeconds();
 
     QString m_format;
     QTimer m_timer;

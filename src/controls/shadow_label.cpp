@@ -391,18 +391,19 @@ void ShadowLabel::forgetBelow() {
     m_strips.clear();
 }
 
-bool ShadowLabel::paintDirectly(const QRect& changed) {
+// The area of `changed` that can be painted directly: empty with false
+// where nothing can be.
+bool ShadowLabel::directArea(const QRect& changed, QRegion& area) const {
     if (!m_plain || m_below.isNull())
         return false;
-    const QRegion area = QRegion(changed & rect()) & m_visible;
+    area = QRegion(changed & rect()) & m_visible;
     const QImage* store = directStoreImage(this);
-    if (!(area - m_belowKnown).isEmpty() || !store || store->format() != m_below.format())
-        return false;
-    if (area.isEmpty())
-        return true;
+    return (area - m_belowKnown).isEmpty() && store && store->format() == m_below.format();
+}
 
-    // The strip's looks depend on its place and on the glyphs that reach into it.
-    const QRect strip = area.boundingRect();
+// The strip over `strip` as a paint would leave it, painted once and kept.
+const QImage& ShadowLabel::stripOver(const QRect& strip) {
+    // Its looks depend on its place and on the glyphs that reach into it.
     const QPointF origin = textOrigin();
     const auto [first, last] = glyphsReaching(strip, origin);
     QByteArray key;
@@ -426,7 +427,26 @@ bool ShadowLabel::paintDirectly(const QRect& changed) {
         p.end();
         found = m_strips.insert(key, painted);
     }
-    const QImage& painted = *found;
+    return *found;
+}
+
+bool ShadowLabel::keepStrip(const QRect& changed) {
+    QRegion area;
+    if (!directArea(changed, area))
+        return false;
+    if (!area.isEmpty())
+        stripOver(area.boundingRect());
+    return true;
+}
+
+bool ShadowLabel::paintDirectly(const QRect& changed) {
+    QRegion area;
+    if (!directArea(changed, area))
+        return false;
+    if (area.isEmpty())
+        return true;
+    const QRect strip = area.boundingRect();
+    const QImage& painted = stripOver(strip);
     return controls::paintDirectly(this, area, [&](QImage& image, const QPoint& at) {
         for (const QRect& r : area)
             for (int y = r.top(); y <= r.bottom(); ++y)

@@ -89,6 +89,10 @@ protected:
     // painted yet, text drawn the general way, a native child, a scaled or
     // other paint device): the caller repaints then.
     bool paintDirectly(const QRect& changed);
+    // Paints and keeps the strip paintDirectly() would show for `changed`,
+    // without showing it: a clock readies its seconds ahead.
+    bool keepStrip(const QRect& changed);
+    qsizetype keptStrips() const { return m_strips.size(); }
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -107,6 +111,8 @@ private:
     std::pair<qsizetype, qsizetype> glyphsReaching(const QRect& area, const QPointF& at) const;
     void keepBelow(QPainter& p, const QRegion& region);
     void forgetBelow();
+    bool directArea(const QRect& changed, QRegion& area) const;
+    const QImage& stripOver(const QRect& strip);
 
     QString m_caption;
     QColor m_highlight{Qt::white};

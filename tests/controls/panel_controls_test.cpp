@@ -159,6 +159,39 @@ TEST(ClockLabel, EverySecondReadsAsTheFormatterWritesIt) {
     }
 }
 
+// A second's tick paints the clock straight into the window, its seconds
+// readied at the first: each looks as a repaint of the clock would.
+TEST(ClockLabel, EachTickLooksAsARepaint) {
+    test::ensureApplication();
+    test::TestServices services;
+    services.clock.set(QDateTime(QDate(2026, 12, 11), QTime(9, 5, 57, 200)));
+    QWidget window;
+    window.resize(200, 30);
+    auto* label = new controls::ClockLabel(QStringLiteral("ProClockLabel1"), QStringLiteral("ddddd  tt"), &window);
+    label->setGeometry(10, 4, 160, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    label->repaint(); // the first paint draws its glyphs a shade apart
+    auto* timer = label->findChild<QTimer*>();
+    ASSERT_NE(timer, nullptr);
+    auto* store = static_cast<QImage*>(window.backingStore()->paintDevice());
+    for (const QTime& t : {QTime(9, 5, 58, 5), QTime(9, 5, 59, 5), QTime(9, 6, 0, 5), QTime(9, 6, 1, 5),
+                           QTime(9, 6, 13, 5), QTime(9, 6, 20, 5)}) {
+        services.clock.set(QDateTime(QDate(2026, 12, 11), t));
+        test::PaintCounter paints;
+        label->installEventFilter(&paints);
+        QTimerEvent tick(timer->timerId());
+        QCoreApplication::sendEvent(timer, &tick);
+        label->removeEventFilter(&paints);
+        EXPECT_EQ(paints.paints, 0) << qPrintable(t.toString());
+        EXPECT_EQ(label->caption(), fi::formatDateTime(QStringLiteral("ddddd  tt"), services.clock.now()));
+        const QImage direct = store->copy();
+        label->repaint();
+        EXPECT_TRUE(direct == *store) << qPrintable(t.toString());
+    }
+}
+
 // The clock ticks only while someone can see it: not while hidden, not while
 // its window is wholly covered (the screen locker over the bar); it shows the
 // time at once when a part of the window shows again.
