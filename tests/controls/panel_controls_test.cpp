@@ -159,6 +159,18 @@ TEST(ClockLabel, EverySecondReadsAsTheFormatterWritesIt) {
     }
 }
 
+namespace {
+
+// A window with a clock as the bar has it.
+controls::ClockLabel* clockIn(QWidget& window) {
+    window.resize(200, 30);
+    auto* label = new controls::ClockLabel(QStringLiteral("ProClockLabel1"), QStringLiteral("ddddd  tt"), &window);
+    label->setGeometry(10, 4, 160, 20);
+    return label;
+}
+
+} // namespace
+
 // A second's tick paints the clock straight into the window, its seconds
 // readied at the first: each looks as a repaint of the clock would.
 TEST(ClockLabel, EachTickLooksAsARepaint) {
@@ -166,9 +178,7 @@ TEST(ClockLabel, EachTickLooksAsARepaint) {
     test::TestServices services;
     services.clock.set(QDateTime(QDate(2026, 12, 11), QTime(9, 5, 57, 200)));
     QWidget window;
-    window.resize(200, 30);
-    auto* label = new controls::ClockLabel(QStringLiteral("ProClockLabel1"), QStringLiteral("ddddd  tt"), &window);
-    label->setGeometry(10, 4, 160, 20);
+    controls::ClockLabel* label = clockIn(window);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QCoreApplication::processEvents();
@@ -200,9 +210,7 @@ TEST(ClockLabel, RestsWhileHiddenOrCoveredAndCatchesUpWhenSeen) {
     test::TestServices services;
     services.clock.set(QDateTime(QDate(2026, 12, 11), QTime(9, 5, 7, 200)));
     QWidget window;
-    window.resize(200, 30);
-    auto* label = new controls::ClockLabel(QStringLiteral("ProClockLabel1"), QStringLiteral("ddddd  tt"), &window);
-    label->setGeometry(10, 4, 160, 20);
+    controls::ClockLabel* label = clockIn(window);
     EXPECT_FALSE(label->ticking());
     window.show();
     QCoreApplication::processEvents();
