@@ -139,9 +139,9 @@ AnalogClock::Hands AnalogClock::hands(const QTime& t) const {
 // The round cap and the antialiased edge reach past the line. A slanting
 // hand's one box would be a large square: short pieces along the hand each
 // get their own.
-int AnalogClock::pieceCount(const Hand& h, int length) {
+int AnalogClock::pieceCount(const Hand& h) {
     const QPointF d = h.to - h.from;
-    return std::max(1, int(std::hypot(d.x(), d.y()) / length));
+    return std::max(1, int(std::hypot(d.x(), d.y()) / kPiece));
 }
 
 QRect AnalogClock::pieceBox(const Hand& h, int piece, int pieces) {
@@ -165,9 +165,9 @@ QRegion AnalogClock::unite(QList<QRegion> parts) {
     return parts.isEmpty() ? QRegion() : parts.first();
 }
 
-QList<QRect> AnalogClock::handPieces(const Hand& h, int length) {
+QList<QRect> AnalogClock::handPieces(const Hand& h) {
     QList<QRect> boxes;
-    const int pieces = pieceCount(h, length);
+    const int pieces = pieceCount(h);
     boxes.reserve(pieces);
     for (int i = 0; i < pieces; ++i)
         boxes << pieceBox(h, i, pieces);
@@ -176,7 +176,7 @@ QList<QRect> AnalogClock::handPieces(const Hand& h, int length) {
 
 QRegion AnalogClock::handRegion(const Hand& h) {
     QList<QRegion> parts;
-    for (const QRect& box : handPieces(h, kPiece))
+    for (const QRect& box : handPieces(h))
         parts << QRegion(box);
     return unite(parts);
 }
@@ -207,30 +207,26 @@ bool AnalogClock::paintSecondDirectly(const QTime& before, const QTime& now) {
         return false;
     const Hands was = hands(before), is = hands(now);
     const QImage& thick = thickHands(is, now);
-    QList<QRect> boxes = handPieces(was[2], kPiece);
-    boxes += handPieces(is[2], kPiece);
-    QList<QRegion> parts;
-    parts.reserve(boxes.size());
-    for (const QRect& box : boxes)
-        parts << QRegion(box);
+    const QList<QRect> boxes = handPieces(was[2]) + handPieces(is[2]);
     const QRectF face = faceRect();
     const QPointF centre = face.center();
     const double radius = std::min(face.width(), face.height()) / 2.0;
     const QRect thickBox(m_thickAt, thick.size());
-    return controls::paintDirectly(this, unite(parts), [&](QImage& store, const QPoint& at) {
-        QPainter p(&store);
-        p.translate(at);
-        p.setRenderHint(QPainter::Antialiasing);
-        for (const QRect& box : boxes) {
-            p.setClipRect(box);
-            p.fillRect(box, m_color);
-            paintSquares(p, centre, radius, QRegion(box));
-            if (box.intersects(thickBox))
-                p.drawImage(m_thickAt, thick);
-        }
-        p.setClipping(false);
-        drawSecondsHand(p, is[2]);
-    });
+    return controls::paintDirectly(this, unite({handRegion(was[2]), handRegion(is[2])}),
+                                   [&](QImage& store, const QPoint& at) {
+                                       QPainter p(&store);
+                                       p.translate(at);
+                                       p.setRenderHint(QPainter::Antialiasing);
+                                       for (const QRect& box : boxes) {
+                                           p.setClipRect(box);
+                                           p.fillRect(box, m_color);
+                                           paintSquares(p, centre, radius, QRegion(box));
+                                           if (box.intersects(thickBox))
+                                               p.drawImage(m_thickAt, thick);
+                                       }
+                                       p.setClipping(false);
+                                       drawSecondsHand(p, is[2]);
+                                   });
 }
 
 void AnalogClock::paintEvent(QPaintEvent* event) {
@@ -274,7 +270,7 @@ void AnalogClock::paintEvent(QPaintEvent* event) {
     // more at either end, so that the ends of the shortened line fall
     // outside the area.
     const Hand& h = all[2];
-    const int pieces = pieceCount(h, kPiece);
+    const int pieces = pieceCount(h);
     int first = pieces, last = -1;
     for (int i = 0; i < pieces; ++i)
         if (area.intersects(pieceBox(h, i, pieces))) {

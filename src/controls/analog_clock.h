@@ -82,9 +82,9 @@ private:
     using Hands = std::array<Hand, 3>;
     Hands hands(const QTime& t) const;
     static constexpr int kPiece = 24; // pixels of hand in a repaint's box
-    static int pieceCount(const Hand& h, int length);
+    static int pieceCount(const Hand& h);
     static QRect pieceBox(const Hand& h, int piece, int pieces);
-    static QList<QRect> handPieces(const Hand& h, int length);
+    static QList<QRect> handPieces(const Hand& h);
     static QRegion handRegion(const Hand& h);
     static QRegion unite(QList<QRegion> parts);
     const QImage& thickHands(const Hands& hands, const QTime& t);

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstring>
+
 namespace arkivo::controls {
 
 QImage* directStoreImage(const QWidget* widget) {
@@ -24,6 +26,12 @@ QImage* directStoreImage(const QWidget* widget) {
         return nullptr;
     auto* image = static_cast<QImage*>(device);
     return image->depth() == 32 && image->devicePixelRatio() == 1.0 ? image : nullptr;
+}
+
+void copyPixels(QImage& to, const QPoint& at, const QImage& from, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(to.scanLine(y + at.y()) + (area.left() + at.x()) * 4, from.constScanLine(y) + area.left() * 4,
+                    size_t(area.width()) * 4);
 }
 
 QRegion uncoveredRegion(const QWidget* widget) {

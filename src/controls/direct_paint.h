@@ -20,6 +20,10 @@ namespace arkivo::controls {
 // widget then repaints the ordinary way.
 QImage* directStoreImage(const QWidget* widget);
 
+// Copies the 32-bit pixels of `from` inside `area` (its own coordinates) to
+// `to`, where `from`'s top left corner lands at `at`.
+void copyPixels(QImage& to, const QPoint& at, const QImage& from, const QRect& area);
+
 // The part of the widget that no visible widget stacked above it paints
 // over (its own coordinates): for a control, what its painting may touch;
 // for any other widget, all of it.

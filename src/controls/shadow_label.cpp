@@ -9,7 +9,6 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <cstring>
 
 namespace arkivo::controls {
 
@@ -203,38 +202,33 @@ void ShadowLabel::setFontColor(const QColor& color) {
 
 void ShadowLabel::setHighlightColor(const QColor& color) {
     m_highlight = color;
-    m_strips.clear();
-    update();
+    looksChanged();
 }
 
 void ShadowLabel::setColor(const QColor& color) {
     m_color = color;
-    m_strips.clear();
     // A solid label covers what lies below it, which then need not be painted.
     const bool solid = color.isValid() && color.alpha() == 255;
     setAttribute(Qt::WA_TranslucentBackground, !solid);
     setAttribute(Qt::WA_OpaquePaintEvent, solid);
-    update();
+    looksChanged();
 }
 
 void ShadowLabel::setStyle(Style style) {
     m_style = style;
-    m_strips.clear();
-    update();
+    looksChanged();
 }
 
 void ShadowLabel::setDirection(Direction direction) {
     if (direction == m_direction)
         return;
     m_direction = direction;
-    m_strips.clear();
-    update();
+    looksChanged();
 }
 
 void ShadowLabel::setAlignment(Qt::Alignment alignment) {
     m_alignment = alignment;
-    m_strips.clear();
-    update();
+    looksChanged();
 }
 
 QString ShadowLabel::displayText(const QString& caption, int* underlinedIndex) {
@@ -368,21 +362,24 @@ void ShadowLabel::keepBelow(QPainter& p, const QRegion& region) {
     }
     // The strips painted before stay good while what lies below them does.
     const QRegion fresh = region & QRegion(rect()) & QRegion(image->rect().translated(-at));
-    for (const QRect& r : fresh)
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            uchar* kept = m_below.scanLine(y) + r.left() * 4;
-            const uchar* now = image->constScanLine(y + at.y()) + (r.left() + at.x()) * 4;
-            const size_t bytes = size_t(r.width()) * 4;
-            if (!m_strips.isEmpty() && std::memcmp(kept, now, bytes) != 0)
-                m_strips.clear();
-            std::memcpy(kept, now, bytes);
-        }
+    for (const QRect& r : fresh) {
+        const QRect there = r.translated(at);
+        if (!m_strips.isEmpty() && m_below.copy(r) != image->copy(there))
+            m_strips.clear();
+        copyPixels(m_below, -at, *image, there);
+    }
     m_belowKnown += fresh;
     const QRegion visible = uncoveredRegion(this) & visibleRegion();
     if (visible != m_visible) {
         m_visible = visible;
         m_strips.clear();
     }
+}
+
+// The strips painted directly show the old looks: painted anew from the next paint on.
+void ShadowLabel::looksChanged() {
+    m_strips.clear();
+    update();
 }
 
 void ShadowLabel::forgetBelow() {
@@ -449,10 +446,7 @@ bool ShadowLabel::paintDirectly(const QRect& changed) {
     const QImage& painted = stripOver(strip);
     return controls::paintDirectly(this, area, [&](QImage& image, const QPoint& at) {
         for (const QRect& r : area)
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                std::memcpy(image.scanLine(y + at.y()) + (r.left() + at.x()) * 4,
-                            painted.constScanLine(y - strip.top()) + (r.left() - strip.left()) * 4,
-                            size_t(r.width()) * 4);
+            copyPixels(image, at + strip.topLeft(), painted, r.translated(-strip.topLeft()));
     });
 }
 

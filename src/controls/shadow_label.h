@@ -111,6 +111,7 @@ private:
     std::pair<qsizetype, qsizetype> glyphsReaching(const QRect& area, const QPointF& at) const;
     void keepBelow(QPainter& p, const QRegion& region);
     void forgetBelow();
+    void looksChanged();
     bool directArea(const QRect& changed, QRegion& area) const;
     const QImage& stripOver(const QRect& strip);
 
