@@ -202,12 +202,27 @@ public:
         xcb_flush(m_conn);
     }
 
-    // Keeps the event queue short while a program idles.
+    // Takes the events that have come, waiting up to `waitMillis` for one
+    // when none has. While a program idles nothing comes (a window reports
+    // only its first paint), so the bench sleeps through the measured time
+    // rather than waking beside the program it measures.
     void drain(int waitMillis) {
+        if (takeEvents() > 0 || waitMillis <= 0)
+            return;
         pollfd pfd{xcb_get_file_descriptor(m_conn), POLLIN, 0};
-        if (waitMillis > 0)
-            poll(&pfd, 1, std::min(waitMillis, 50));
+        poll(&pfd, 1, waitMillis);
+        takeEvents();
+    }
+
+    void startProgram() {
+        reset();
+    }
+
+private:
+    int takeEvents() {
+        int taken = 0;
         while (xcb_generic_event_t* ev = xcb_poll_for_event(m_conn)) {
+            ++taken;
             const uint8_t type = ev->response_type & 0x7f;
             if (type == XCB_CREATE_NOTIFY) {
 #ifdef BENCH_HAS_DAMAGE
@@ -234,23 +249,27 @@ public:
 #ifdef BENCH_HAS_DAMAGE
             else if (m_hasDamage && type == m_damageEvent) {
                 auto* damaged = reinterpret_cast<xcb_damage_notify_event_t*>(ev);
+                bool first = false;
                 for (Mapped& m : m_mapped)
-                    if (m.window == damaged->drawable && m.paintedAt < 0)
+                    if (m.window == damaged->drawable && m.paintedAt < 0) {
                         m.paintedAt = monoMicros();
-                // Each report is taken as read, so the next change reports again.
-                xcb_damage_subtract(m_conn, damaged->damage, XCB_NONE, XCB_NONE);
+                        first = true;
+                    }
+                // A mapped window's first paint is all the bench needs of it;
+                // any other report is taken as read, so that the next change
+                // reports again.
+                if (first)
+                    xcb_damage_destroy(m_conn, damaged->damage);
+                else
+                    xcb_damage_subtract(m_conn, damaged->damage, XCB_NONE, XCB_NONE);
                 xcb_flush(m_conn);
             }
 #endif
             free(ev);
         }
+        return taken;
     }
 
-    void startProgram() {
-        reset();
-    }
-
-private:
     xcb_atom_t atom(const char* name) {
         xcb_intern_atom_reply_t* r =
             xcb_intern_atom_reply(m_conn, xcb_intern_atom(m_conn, 0, uint16_t(strlen(name)), name), nullptr);
