@@ -261,9 +261,7 @@ void AnalogClock::paintEvent(QPaintEvent* event) {
 
     const QTime t = m_shown.isValid() ? m_shown : platform::clock().now().time();
     const Hands all = hands(t);
-    const QImage& thick = thickHands(all, t);
-    if (area.intersects(QRect(m_thickAt, thick.size())))
-        p.drawImage(m_thickAt, thick);
+    drawThickHands(p, thickHands(all, t), area);
 
     // The seconds hand starts at the centre and crosses the others: it is
     // drawn only over the pieces that reach into the area, and two pieces
@@ -282,6 +280,21 @@ void AnalogClock::paintEvent(QPaintEvent* event) {
     const int from = std::max(0, first - 2), to = std::min(pieces, last + 3);
     const QPointF d = h.to - h.from;
     drawSecondsHand(p, {h.from + d * (double(from) / pieces), h.from + d * (double(to) / pieces), h.width});
+}
+
+// The hands' picture where it meets `area`, in bands small enough that the
+// painter blends each on this thread: a larger one it shares out to helper
+// threads, which it starts for that and which end half a minute later, at
+// every minute's repaint.
+void AnalogClock::drawThickHands(QPainter& p, const QImage& thick, const QRegion& area) const {
+    constexpr int kBandPixels = 16 * 1024;
+    for (const QRect& r : area& QRegion(QRect(m_thickAt, thick.size()))) {
+        const int rows = std::max(1, kBandPixels / r.width());
+        for (int y = r.top(); y <= r.bottom(); y += rows) {
+            const QRect band(r.left(), y, r.width(), std::min(rows, r.bottom() + 1 - y));
+            p.drawImage(band.topLeft(), thick, band.translated(-m_thickAt));
+        }
+    }
 }
 
 // Hour squares: the quarters twice the size of the others.

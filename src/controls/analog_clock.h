@@ -89,6 +89,7 @@ private:
     static QRegion unite(QList<QRegion> parts);
     const QImage& thickHands(const Hands& hands, const QTime& t);
     bool paintSecondDirectly(const QTime& before, const QTime& now);
+    void drawThickHands(QPainter& p, const QImage& thick, const QRegion& area) const;
     void paintSquares(QPainter& p, const QPointF& centre, double radius, const QRegion& area);
     void drawSecondsHand(QPainter& p, const Hand& h) const;
     void tick();
