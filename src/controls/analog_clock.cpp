@@ -211,7 +211,6 @@ bool AnalogClock::paintSecondDirectly(const QTime& before, const QTime& now) {
     const QRectF face = faceRect();
     const QPointF centre = face.center();
     const double radius = std::min(face.width(), face.height()) / 2.0;
-    const QRect thickBox(m_thickAt, thick.size());
     return controls::paintDirectly(this, unite({handRegion(was[2]), handRegion(is[2])}),
                                    [&](QImage& store, const QPoint& at) {
                                        QPainter p(&store);
@@ -221,8 +220,7 @@ bool AnalogClock::paintSecondDirectly(const QTime& before, const QTime& now) {
                                            p.setClipRect(box);
                                            p.fillRect(box, m_color);
                                            paintSquares(p, centre, radius, QRegion(box));
-                                           if (box.intersects(thickBox))
-                                               p.drawImage(m_thickAt, thick);
+                                           drawThickHands(p, thick, QRegion(box));
                                        }
                                        p.setClipping(false);
                                        drawSecondsHand(p, is[2]);

@@ -2,32 +2,18 @@
 
 #include "controls/analog_clock.h"
 #include "fakes.h"
+#include "paint_counter.h"
 #include "qt_application.h"
 
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QImage>
-#include <QPaintEvent>
 #include <QTimer>
 #include <QTimerEvent>
 
 #include <gtest/gtest.h>
 
 using namespace arkivo;
-
-namespace {
-
-// Collects the areas the clock is asked to paint.
-struct PaintSpy : QObject {
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(e)->region();
-        return false;
-    }
-};
-
-} // namespace
 
 TEST(AnalogClock, ASecondRepaintsOnlyWhereTheMovedHandsWereAndAreOnWholeSeconds) {
     test::ensureApplication();
@@ -43,7 +29,7 @@ TEST(AnalogClock, ASecondRepaintsOnlyWhereTheMovedHandsWereAndAreOnWholeSeconds)
     EXPECT_TRUE(timer->isSingleShot());
     EXPECT_NEAR(timer->interval(), 600, 5);
 
-    PaintSpy spy;
+    test::PaintCounter spy;
     clock.installEventFilter(&spy);
     // Within the same second nothing is painted.
     services.clock.set(QDateTime(QDate(2026, 12, 13), QTime(8, 0, 1, 900)));
