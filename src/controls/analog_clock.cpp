@@ -4,7 +4,9 @@
 #include "controls/direct_paint.h"
 #include "platform/clock.h"
 #include "platform/services.h"
+#include "platform/window_overlay.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -13,11 +15,15 @@
 
 namespace arkivo::controls {
 
-AnalogClock::AnalogClock(const QString& name, QWidget* parent) : Control(name, parent), m_timer(new QTimer(this)) {
+AnalogClock::AnalogClock(const QString& name, QWidget* parent)
+    : Control(name, parent), m_timer(new QTimer(this)), m_overlay(new platform::WindowOverlay(this)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_timer->setSingleShot(true);
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &AnalogClock::tick);
+    // The window showed its store again where it was uncovered: the hand
+    // goes back on.
+    connect(m_overlay, &platform::WindowOverlay::exposed, this, &AnalogClock::showServerHand);
 }
 
 namespace {
@@ -73,6 +79,16 @@ void AnalogClock::hideEvent(QHideEvent*) {
     m_timer->stop();
     m_thick = QImage();
     m_thickTime = QTime();
+    m_overlay->release();
+    m_serverHand = m_handDrawn = false;
+    m_unkept = QRegion();
+}
+
+void AnalogClock::resizeEvent(QResizeEvent*) {
+    // The whole clock is painted again at its new size.
+    m_overlay->release();
+    m_handDrawn = false;
+    m_unkept = QRegion();
 }
 
 const QImage& AnalogClock::thickHands(const Hands& all, const QTime& t) {
@@ -112,6 +128,9 @@ void AnalogClock::tick() {
         m_shown = now;
         if (!before.isValid())
             update();
+        else if (m_serverHand && before.hour() == now.hour() && before.minute() == now.minute() &&
+                 m_visible == QRegion(rect()))
+            showServerHand();
         else if (!paintSecondDirectly(before, now))
             repaint(movedRegion(before, now));
     }
@@ -233,6 +252,32 @@ void AnalogClock::paintEvent(QPaintEvent* event) {
     const QRegion& area = event->region();
     m_visible = uncoveredRegion(this) & visibleRegion();
     QPainter p(this);
+    // The X server draws the seconds hand where nothing covers the clock and
+    // this paint goes to the window's backing store, all of the clock in it.
+    // A picture of the clock taken by other means (a grab) shows the hand.
+    const QImage* store = directStoreImage(this);
+    const bool intoStore = store && p.paintEngine() && p.paintEngine()->paintDevice() == store;
+    const bool serverHand = intoStore && store->rect().contains(QRect(mapTo(window(), QPoint(0, 0)), size())) &&
+                            m_visible == QRegion(rect()) && m_overlay->ready();
+    if (intoStore && serverHand != m_serverHand) {
+        // The store and the screen hold the hand in different places: all
+        // of the clock is painted again.
+        m_serverHand = serverHand;
+        m_handDrawn = false;
+        m_unkept = QRegion();
+        m_overlay->release();
+        if (area != QRegion(rect()))
+            update();
+    }
+    if (serverHand) {
+        m_unkept += area;
+        // Qt shows what was painted after this returns: the server takes it
+        // and draws the hand over it then.
+        if (!m_showQueued) {
+            m_showQueued = true;
+            QMetaObject::invokeMethod(this, &AnalogClock::showServerHand, Qt::QueuedConnection);
+        }
+    }
     QRect r = rect();
     p.fillRect(r, m_color);
     if (m_borderStyle == bsSingle) {
@@ -260,6 +305,8 @@ void AnalogClock::paintEvent(QPaintEvent* event) {
     const QTime t = m_shown.isValid() ? m_shown : platform::clock().now().time();
     const Hands all = hands(t);
     drawThickHands(p, thickHands(all, t), area);
+    if (serverHand)
+        return;
 
     // The seconds hand starts at the centre and crosses the others: it is
     // drawn only over the pieces that reach into the area, and two pieces
@@ -293,6 +340,37 @@ void AnalogClock::drawThickHands(QPainter& p, const QImage& thick, const QRegion
             p.drawImage(band.topLeft(), thick, band.translated(-m_thickAt));
         }
     }
+}
+
+// The clock's pixels painted since the last time go to the X server, and its
+// seconds hand is taken from where it was drawn and drawn where it is now.
+void AnalogClock::showServerHand() {
+    m_showQueued = false;
+    if (!m_serverHand || !isVisible())
+        return;
+    const QImage* store = directStoreImage(this);
+    if (!store || !m_overlay->ready()) {
+        m_serverHand = false;
+        update();
+        return;
+    }
+    if (!m_unkept.isEmpty()) {
+        m_overlay->keep(*store, mapTo(window(), QPoint(0, 0)), m_unkept);
+        m_unkept = QRegion();
+    }
+    if (!m_overlay->holds(rect())) {
+        // Only a part was painted since the server's copy was let go.
+        update();
+        return;
+    }
+    const QTime t = m_shown.isValid() ? m_shown : platform::clock().now().time();
+    const Hand h = hands(t)[2];
+    if (m_handDrawn)
+        m_overlay->restore(handPieces(m_drawnHand));
+    m_overlay->drawLine(h.from, h.to, h.width, m_hands);
+    m_drawnHand = h;
+    m_handDrawn = true;
+    m_overlay->flush();
 }
 
 // Hour squares: the quarters twice the size of the others.

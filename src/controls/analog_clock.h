@@ -14,6 +14,10 @@
 
 class QTimer;
 
+namespace arkivo::platform {
+class WindowOverlay;
+}
+
 namespace arkivo::controls {
 
 // An analog clock panel: a face in `Color`, twelve hour squares in
@@ -23,6 +27,8 @@ namespace arkivo::controls {
 // and an optional single line (`BorderStyle`). It follows the clock service
 // and repaints on each whole second, only where the hands that moved were and
 // are: the seconds hand every second, the minute and hour hands once a minute.
+// Where the X server can draw on the window, the seconds hand is its line over
+// the clock's own painting, moved with a few small requests a second.
 // Mouse events go to whoever filters them.
 class AnalogClock : public Control {
     Q_OBJECT
@@ -73,6 +79,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     struct Hand {
@@ -92,6 +99,7 @@ private:
     void drawThickHands(QPainter& p, const QImage& thick, const QRegion& area) const;
     void paintSquares(QPainter& p, const QPointF& centre, double radius, const QRegion& area);
     void drawSecondsHand(QPainter& p, const Hand& h) const;
+    void showServerHand();
     void tick();
 
     QColor m_color{Qt::black};
@@ -104,6 +112,14 @@ private:
     int m_borderWidth = 0;
     QTime m_shown;
     QTimer* m_timer;
+    // The seconds hand as the X server's line: the clock's painting leaves it
+    // out, hands the server what it painted and has the line drawn again.
+    platform::WindowOverlay* m_overlay;
+    bool m_serverHand = false;
+    bool m_showQueued = false;
+    QRegion m_unkept; // painted and shown, not yet handed to the server
+    Hand m_drawnHand{};
+    bool m_handDrawn = false;
     // The hour and minute hands over a clear picture as large as their reach,
     // drawn when they step (once a minute): a second's repaint copies them
     // from it where the seconds hand crosses them instead of stroking them.
