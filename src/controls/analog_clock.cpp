@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstring>
 
 namespace arkivo::controls {
 
@@ -97,16 +98,28 @@ const QImage& AnalogClock::thickHands(const Hands& all, const QTime& t) {
         m_thickFace == face && m_thickColor == m_hands)
         return m_thick;
     m_thickTime = t;
-    m_thickFace = face;
     m_thickColor = m_hands;
     QRect reach;
     for (int i = 0; i < 2; ++i) {
         const double m = all[i].width / 2 + 2;
         reach |= QRectF(all[i].from, all[i].to).normalized().adjusted(-m, -m, m, m).toAlignedRect();
     }
-    m_thickAt = reach.topLeft();
-    m_thick = QImage(reach.size(), QImage::Format_ARGB32_Premultiplied);
-    m_thick.fill(Qt::transparent);
+    // One picture for all the places the hands reach, kept from minute to
+    // minute: a new one each minute would be fresh memory to clear.
+    if (m_thick.isNull() || m_thickFace != face) {
+        const QPointF centre = QRectF(face).center();
+        const double radius = std::min(face.width(), face.height()) / 2.0;
+        const double most = radius * 0.75 + std::max(2.0, radius / 25) / 2 + 2;
+        const QRect bound = QRectF(centre - QPointF(most, most), centre + QPointF(most, most)).toAlignedRect();
+        m_thickFace = face;
+        m_thickAt = bound.topLeft();
+        m_thick = QImage(bound.size(), QImage::Format_ARGB32_Premultiplied);
+        m_thick.fill(Qt::transparent);
+    } else {
+        for (int y = m_thickDrawn.top(); y <= m_thickDrawn.bottom(); ++y)
+            std::memset(m_thick.scanLine(y) + m_thickDrawn.left() * 4, 0, size_t(m_thickDrawn.width()) * 4);
+    }
+    m_thickDrawn = reach.translated(-m_thickAt) & m_thick.rect();
     QPainter p(&m_thick);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(-m_thickAt);
@@ -118,7 +131,7 @@ const QImage& AnalogClock::thickHands(const Hands& all, const QTime& t) {
 }
 
 void AnalogClock::tick() {
-    const QTime now = platform::clock().now().time();
+    const QTime now = platform::clock().timeOfDay();
     if (now.second() != m_shown.second() || now.minute() != m_shown.minute() || now.hour() != m_shown.hour()) {
         // Only the hands that moved are painted again, where they were and
         // are; the rest of the face stays as it is on the screen. Painted at
@@ -302,7 +315,7 @@ void AnalogClock::paintEvent(QPaintEvent* event) {
 
     paintSquares(p, centre, radius, area);
 
-    const QTime t = m_shown.isValid() ? m_shown : platform::clock().now().time();
+    const QTime t = m_shown.isValid() ? m_shown : platform::clock().timeOfDay();
     const Hands all = hands(t);
     drawThickHands(p, thickHands(all, t), area);
     if (serverHand)
@@ -333,7 +346,7 @@ void AnalogClock::paintEvent(QPaintEvent* event) {
 // every minute's repaint.
 void AnalogClock::drawThickHands(QPainter& p, const QImage& thick, const QRegion& area) const {
     constexpr int kBandPixels = 16 * 1024;
-    for (const QRect& r : area& QRegion(QRect(m_thickAt, thick.size()))) {
+    for (const QRect& r : area& QRegion(m_thickDrawn.translated(m_thickAt))) {
         const int rows = std::max(1, kBandPixels / r.width());
         for (int y = r.top(); y <= r.bottom(); y += rows) {
             const QRect band(r.left(), y, r.width(), std::min(rows, r.bottom() + 1 - y));
@@ -363,7 +376,7 @@ void AnalogClock::showServerHand() {
         update();
         return;
     }
-    const QTime t = m_shown.isValid() ? m_shown : platform::clock().now().time();
+    const QTime t = m_shown.isValid() ? m_shown : platform::clock().timeOfDay();
     const Hand h = hands(t)[2];
     if (m_handDrawn)
         m_overlay->restore(handPieces(m_drawnHand));

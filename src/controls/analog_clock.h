@@ -124,7 +124,8 @@ private:
     // drawn when they step (once a minute): a second's repaint copies them
     // from it where the seconds hand crosses them instead of stroking them.
     QImage m_thick;
-    QRegion m_visible; // the part no other widget covered at the last paint
+    QRect m_thickDrawn; // where in it they are
+    QRegion m_visible;  // the part no other widget covered at the last paint
     std::array<QRectF, 12> m_squares;
     QPointF m_squaresCentre;
     double m_squaresRadius = 0;

@@ -40,9 +40,11 @@ void ClockLabel::refresh() {
 // seconds do not show as two digits is written out every time.
 QString ClockLabel::captionAt(const QDateTime& now) {
     const QTime time = now.time();
-    const QDateTime minute(now.date(), QTime(time.hour(), time.minute()));
-    if (minute != m_minute || m_minuteFormat != m_format) {
-        m_minute = minute;
+    const int minuteOfDay = time.hour() * 60 + time.minute();
+    if (minuteOfDay != m_minuteOfDay || now.date() != m_minuteDate || m_minuteFormat != m_format) {
+        m_minuteOfDay = minuteOfDay;
+        m_minuteDate = now.date();
+        const QDateTime minute(now.date(), QTime(time.hour(), time.minute()));
         m_minuteFormat = m_format;
         m_minuteText = fi::formatDateTime(m_format, minute);
         const QString later =

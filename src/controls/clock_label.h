@@ -57,7 +57,8 @@ private:
     bool m_heldCovered = false;   // as the program says it
     // The text of the minute shown, and where its two seconds digits are
     // (-1: no seconds shown, -2: written out every second).
-    QDateTime m_minute;
+    QDate m_minuteDate;
+    int m_minuteOfDay = -1;
     QString m_minuteFormat;
     QString m_minuteText;
     qsizetype m_secondsAt = -1;

@@ -31,6 +31,22 @@ QDateTime SystemClockSource::now() const {
     return QDateTime::currentDateTime();
 }
 
+// The local offset from UTC changes on a whole minute if at all: the C
+// library looks it up once a minute, and the seconds between are added.
+QTime SystemClockSource::timeOfDay() const {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    const qint64 minute = qint64(ts.tv_sec) / 60;
+    if (minute != m_offsetMinute) {
+        tm local{};
+        localtime_r(&ts.tv_sec, &local);
+        m_offset = local.tm_gmtoff;
+        m_offsetMinute = minute;
+    }
+    const qint64 secs = ((qint64(ts.tv_sec) + m_offset) % 86400 + 86400) % 86400;
+    return QTime(int(secs / 3600), int(secs / 60 % 60), int(secs % 60), int(ts.tv_nsec / 1000000));
+}
+
 quint32 SystemClockSource::tickCount() const {
     return quint32(quint64(monotonicMs()));
 }
