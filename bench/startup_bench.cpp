@@ -17,9 +17,8 @@
 // earlier build beside it in every round.
 
 #include <xcb/xcb.h>
-#if __has_include(<xcb/damage.h>)
+#ifdef BENCH_HAS_DAMAGE // set by the build where the damage extension's library and header are
 #include <xcb/damage.h>
-#define BENCH_HAS_DAMAGE 1
 #endif
 
 #include <algorithm>

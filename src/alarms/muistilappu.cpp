@@ -57,6 +57,8 @@ Muistilappu::Muistilappu(Which which, QWidget* parent) : QWidget(parent), m_whic
     dialogFont.setPixelSize(first ? 13 : 11);
     FontDialog1 = new settings::FontDialogMemory(QStringLiteral("FontDialog1"), this, dialogFont);
     m_clockTimer = new controls::Timer(QStringLiteral("Timer3"), 1000, false, this);
+    // The note's clock turns with the panel's, on the whole second, in the same wake-up.
+    m_clockTimer->setOnWholeSeconds(true);
     connect(m_clockTimer, &QTimer::timeout, this, [this] {
         LCDLabel1->setCaption(fi::formatDateTime(QStringLiteral("hh:mm:ss dd.mm.yy"), platform::clock().now()));
     });

@@ -77,14 +77,17 @@ void DiaryPage::build() {
     RichEdit2->hide();
     PageSetupDialog1 = new settings::PageSetupMemory(QStringLiteral("PageSetupDialog1"), this);
 
-    // The frame timers run from the start, so the frame is set a second after it.
+    // The frame timers run from the start, so the frame is set within a second of it.
     Timer2 = new controls::Timer(QStringLiteral("Timer2"), 1000, true, this);
     Timer3 = new controls::Timer(QStringLiteral("Timer3"), 1000, true, this);
     Timer4 = new controls::Timer(QStringLiteral("Timer4"), 1000, true, this);
     Timer5 = new controls::Timer(QStringLiteral("Timer5"), 1000, false, this);
     TimerEx1 = new controls::Timer(QStringLiteral("TimerEx1"), 1000, false, this);
-    // The clock watcher looks for second 0: no second may be skipped.
-    TimerEx1->setOnWholeSeconds(true);
+    // The clock watcher looks for second 0: no second may be skipped. The
+    // others tick with it and the panel clock, so that an open calendar
+    // wakes the program once a second, not once for each timer.
+    for (controls::Timer* timer : {Timer2, Timer3, Timer4, Timer5, TimerEx1})
+        timer->setOnWholeSeconds(true);
 }
 
 void DiaryPage::buildDay(QWidget* page) {

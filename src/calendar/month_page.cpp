@@ -90,6 +90,7 @@ MonthPage::MonthPage(TKalenteriAlarm* window) : CalendarPage(QStringLiteral("Tab
     connect(Vuosiluku, &QLineEdit::textEdited, this, &MonthPage::yearFieldChanged);
 
     KuukausiAjastin = new controls::Timer(QStringLiteral("KuukausiAjastin"), 1000, true, this);
+    KuukausiAjastin->setOnWholeSeconds(true); // wakes with the other clocks
     connect(KuukausiAjastin, &QTimer::timeout, this, &MonthPage::KuukausiAjastinTimer);
 }
 

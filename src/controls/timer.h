@@ -24,6 +24,7 @@ public:
     // program clock: no second is skipped or seen twice, and it wakes together
     // with the other timers aimed this way (the panel clock).
     void setOnWholeSeconds(bool on);
+    bool onWholeSeconds() const { return m_wholeSeconds; }
 
 signals:
     void enabledChanged(bool on);

@@ -110,6 +110,26 @@ TEST_F(StartUpTest, OnlyThePanelIsMadeWhenNothingIsDueAndItReadsTheSettingsDialo
     EXPECT_EQ(arkivo::settings::madeLongLived(LongLived::Calendar), calendar);
 }
 
+TEST_F(StartUpTest, TheOpenCalendarAndNotesTickWithThePanelClockOnTheWholeSecond) {
+    start();
+    showPanel();
+    panel->showNote1();
+    panel->showNote2();
+    panel->showCalendar();
+    QCoreApplication::processEvents();
+    // A one-second timer of its own phase would wake the idle program once
+    // more every second.
+    int seconds = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (auto* timer : window->findChildren<arkivo::controls::Timer*>())
+            if (timer->isActive() && timer->period() == 1000) {
+                ++seconds;
+                EXPECT_TRUE(timer->onWholeSeconds())
+                    << window->objectName().toStdString() << " " << timer->objectName().toStdString();
+            }
+    EXPECT_GE(seconds, 4) << "the calendar's frame timers and the notes' clocks run";
+}
+
 TEST_F(StartUpTest, StoredAlarmsActWithoutTheirWindowsBeingOpened) {
     struct Case {
         const char* name;
