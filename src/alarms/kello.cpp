@@ -30,6 +30,7 @@ TKello::TKello(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Herätyskello"));
     Timer1 = new controls::Timer(QStringLiteral("Timer1"), 2000, false, this);
     Timer3 = new controls::Timer(QStringLiteral("Timer3"), 1000, false, this);
+    Timer3->setOnWholeSeconds(true); // the display's clock turns with the panel's
     connect(Timer1, &QTimer::timeout, this, &TKello::Timer1Timer);
     connect(Timer3, &QTimer::timeout, this, &TKello::Timer3Timer);
 

@@ -110,9 +110,10 @@ TEST_F(StartUpTest, OnlyThePanelIsMadeWhenNothingIsDueAndItReadsTheSettingsDialo
     EXPECT_EQ(arkivo::settings::madeLongLived(LongLived::Calendar), calendar);
 }
 
-TEST_F(StartUpTest, TheOpenCalendarAndNotesTickWithThePanelClockOnTheWholeSecond) {
+TEST_F(StartUpTest, TheOpenCalendarNotesAndAlarmClockTickWithThePanelClockOnTheWholeSecond) {
     start();
     showPanel();
+    panel->showAlarmClock();
     panel->showNote1();
     panel->showNote2();
     panel->showCalendar();
@@ -127,7 +128,7 @@ TEST_F(StartUpTest, TheOpenCalendarAndNotesTickWithThePanelClockOnTheWholeSecond
                 EXPECT_TRUE(timer->onWholeSeconds())
                     << window->objectName().toStdString() << " " << timer->objectName().toStdString();
             }
-    EXPECT_GE(seconds, 4) << "the calendar's frame timers and the notes' clocks run";
+    EXPECT_GE(seconds, 5) << "the calendar's frame timers and the clocks of the notes and the alarm clock run";
 }
 
 TEST_F(StartUpTest, StoredAlarmsActWithoutTheirWindowsBeingOpened) {
