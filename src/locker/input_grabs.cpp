@@ -1,5 +1,7 @@
 #include "locker/input_grabs.h"
 
+#include "platform/xcb_reply.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -12,23 +14,11 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
 #include <cstring>
 
 namespace arkivo::locker {
 
 namespace {
-
-// A reply freed with free().
-template <typename T> struct Reply {
-    T* p;
-    explicit Reply(T* reply) : p(reply) {}
-    ~Reply() { std::free(p); }
-    Reply(const Reply&) = delete;
-    Reply& operator=(const Reply&) = delete;
-    T* operator->() const { return p; }
-    explicit operator bool() const { return p != nullptr; }
-};
 
 class X11Grabs final : public InputGrabs, private QAbstractNativeEventFilter {
 public:
@@ -41,7 +31,7 @@ public:
             cookies[i] = xcb_intern_atom(c, 0, uint16_t(std::strlen(names[i])), names[i]);
         xcb_atom_t* atoms[] = {&m_desktop, &m_state, &m_sticky, &m_above, &m_fullscreen};
         for (int i = 0; i < 5; ++i)
-            if (Reply<xcb_intern_atom_reply_t> r{xcb_intern_atom_reply(c, cookies[i], nullptr)})
+            if (platform::XcbReply<xcb_intern_atom_reply_t> r{xcb_intern_atom_reply(c, cookies[i], nullptr)})
                 *atoms[i] = r->atom;
         m_restack.setSingleShot(true);
         QObject::connect(&m_restack, &QTimer::timeout, [this] { restack(); });
@@ -53,10 +43,9 @@ public:
         const xcb_window_t w = xcb_window_t(window->winId());
         // owner_events true: our own windows (message boxes over the locker)
         // get their events as usual; the rest of the desktop gets none.
-        auto* k = xcb_grab_keyboard_reply(
-            m_c, xcb_grab_keyboard(m_c, 1, w, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr);
+        const platform::XcbReply k(xcb_grab_keyboard_reply(
+            m_c, xcb_grab_keyboard(m_c, 1, w, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC), nullptr));
         const bool keyboard = k && k->status == XCB_GRAB_STATUS_SUCCESS;
-        std::free(k);
         if (!keyboard)
             return false;
         const uint16_t mask = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
@@ -64,9 +53,8 @@ public:
         const xcb_grab_pointer_cookie_t cookie = xcb_grab_pointer(
             m_c, 1, w, mask, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
         m_ownSequence = cookie.sequence;
-        auto* p = xcb_grab_pointer_reply(m_c, cookie, nullptr);
+        const platform::XcbReply p(xcb_grab_pointer_reply(m_c, cookie, nullptr));
         const bool pointer = p && p->status == XCB_GRAB_STATUS_SUCCESS;
-        std::free(p);
         if (!pointer) {
             m_ownSequence = xcb_ungrab_keyboard(m_c, XCB_CURRENT_TIME).sequence;
             xcb_flush(m_c);
@@ -96,7 +84,7 @@ public:
             qApp->installNativeEventFilter(this);
             // Every map, unmap and restack of the desktop's top windows is
             // reported to us, besides what the toolkit already listens to.
-            Reply<xcb_get_window_attributes_reply_t> a{
+            platform::XcbReply<xcb_get_window_attributes_reply_t> a{
                 xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, m_root), nullptr)};
             m_rootMask = a ? a->your_event_mask : uint32_t(XCB_EVENT_MASK_PROPERTY_CHANGE);
             const uint32_t mask = m_rootMask | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -119,7 +107,7 @@ private:
         if (!m_keyboardTo)
             return;
         const xcb_window_t w = xcb_window_t(m_keyboardTo->winId());
-        Reply<xcb_get_window_attributes_reply_t> a{
+        platform::XcbReply<xcb_get_window_attributes_reply_t> a{
             xcb_get_window_attributes_reply(m_c, xcb_get_window_attributes(m_c, w), nullptr)};
         if (!a || a->map_state != XCB_MAP_STATE_VIEWABLE)
             return;
@@ -170,9 +158,10 @@ private:
         auto desktopCookie = xcb_get_property(m_c, 0, w, m_desktop, XCB_ATOM_CARDINAL, 0, 1);
         auto stateCookie = xcb_get_property(m_c, 0, w, m_state, XCB_ATOM_ATOM, 0, 64);
         auto attributesCookie = xcb_get_window_attributes(m_c, w);
-        Reply<xcb_get_property_reply_t> d{xcb_get_property_reply(m_c, desktopCookie, nullptr)};
-        Reply<xcb_get_property_reply_t> r{xcb_get_property_reply(m_c, stateCookie, nullptr)};
-        Reply<xcb_get_window_attributes_reply_t> a{xcb_get_window_attributes_reply(m_c, attributesCookie, nullptr)};
+        platform::XcbReply<xcb_get_property_reply_t> d{xcb_get_property_reply(m_c, desktopCookie, nullptr)};
+        platform::XcbReply<xcb_get_property_reply_t> r{xcb_get_property_reply(m_c, stateCookie, nullptr)};
+        platform::XcbReply<xcb_get_window_attributes_reply_t> a{
+            xcb_get_window_attributes_reply(m_c, attributesCookie, nullptr)};
         const bool mapped = a && a->map_state != XCB_MAP_STATE_UNMAPPED;
         const bool onAll = d && d->format == 32 && xcb_get_property_value_length(d.p) == 4 &&
                            *static_cast<const uint32_t*>(xcb_get_property_value(d.p)) == all;
@@ -217,7 +206,7 @@ private:
     // The top-level window of the desktop (a child of the root) that holds `w`.
     xcb_window_t topOf(xcb_window_t w) {
         for (int depth = 0; depth < 8; ++depth) {
-            Reply<xcb_query_tree_reply_t> t{xcb_query_tree_reply(m_c, xcb_query_tree(m_c, w), nullptr)};
+            platform::XcbReply<xcb_query_tree_reply_t> t{xcb_query_tree_reply(m_c, xcb_query_tree(m_c, w), nullptr)};
             if (!t)
                 return XCB_NONE;
             if (t->parent == m_root || t->parent == XCB_NONE)
@@ -259,7 +248,8 @@ private:
                     others << window;
                 }
             }
-        Reply<xcb_query_tree_reply_t> tree{xcb_query_tree_reply(m_c, xcb_query_tree(m_c, m_root), nullptr)};
+        platform::XcbReply<xcb_query_tree_reply_t> tree{
+            xcb_query_tree_reply(m_c, xcb_query_tree(m_c, m_root), nullptr)};
         if (!tree)
             return;
         const xcb_window_t* children = xcb_query_tree_children(tree.p);
@@ -289,8 +279,9 @@ private:
             return;
         const uint32_t below[] = {children[lowest], XCB_STACK_MODE_BELOW};
         for (const Candidate& c : cookies) {
-            Reply<xcb_get_window_attributes_reply_t> a{xcb_get_window_attributes_reply(m_c, c.attributes, nullptr)};
-            Reply<xcb_get_geometry_reply_t> g{xcb_get_geometry_reply(m_c, c.geometry, nullptr)};
+            platform::XcbReply<xcb_get_window_attributes_reply_t> a{
+                xcb_get_window_attributes_reply(m_c, c.attributes, nullptr)};
+            platform::XcbReply<xcb_get_geometry_reply_t> g{xcb_get_geometry_reply(m_c, c.geometry, nullptr)};
             if (!a || !g || a->map_state != XCB_MAP_STATE_VIEWABLE || a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
                 continue;
             // A window out of sight (a window manager's own beside the

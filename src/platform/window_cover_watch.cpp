@@ -1,12 +1,12 @@
 #include "platform/window_cover_watch.h"
 
+#include "platform/xcb_reply.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 
 #include <xcb/xcb.h>
-
-#include <cstdlib>
 
 namespace arkivo::platform {
 
@@ -29,12 +29,11 @@ void WindowCoverWatch::watch(QWidget* window) {
     m_id = unsigned(window->winId());
     m_covered = false;
     // The toolkit chose the window's events; visibility changes are added to them.
-    xcb_get_window_attributes_reply_t* attributes =
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, m_id), nullptr);
+    const XcbReply attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, m_id), nullptr));
     if (!attributes)
         return;
     const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
-    std::free(attributes);
     xcb_change_window_attributes(connection, m_id, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
     if (!m_installed) {

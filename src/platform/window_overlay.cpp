@@ -1,5 +1,7 @@
 #include "platform/window_overlay.h"
 
+#include "platform/xcb_reply.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,7 +12,6 @@
 #include <xcb/render.h>
 #include <xcb/xcb.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -25,16 +26,6 @@ xcb_connection_t* x(void* c) {
 xcb_render_fixed_t fixed(double v) {
     return xcb_render_fixed_t(std::lround(v * 65536));
 }
-
-template <typename T> struct Reply {
-    T* p;
-    explicit Reply(T* reply) : p(reply) {}
-    ~Reply() { std::free(p); }
-    Reply(const Reply&) = delete;
-    Reply& operator=(const Reply&) = delete;
-    T* operator->() const { return p; }
-    explicit operator bool() const { return p != nullptr; }
-};
 
 // Pixels go to the server in requests of at most this many bytes, below the
 // smallest limit an X server may set.
@@ -83,9 +74,9 @@ bool WindowOverlay::setUp() {
     const xcb_query_extension_reply_t* render = xcb_get_extension_data(c, &xcb_render_id);
     if (!fourBytes || !render || !render->present)
         return false;
-    const Reply geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, m_window), nullptr));
-    const Reply attributes(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, m_window), nullptr));
-    const Reply formats(xcb_render_query_pict_formats_reply(c, xcb_render_query_pict_formats(c), nullptr));
+    const XcbReply geometry(xcb_get_geometry_reply(c, xcb_get_geometry(c, m_window), nullptr));
+    const XcbReply attributes(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, m_window), nullptr));
+    const XcbReply formats(xcb_render_query_pict_formats_reply(c, xcb_render_query_pict_formats(c), nullptr));
     if (!geometry || !attributes || !formats || geometry->depth != 24)
         return false;
     for (auto s = xcb_render_query_pict_formats_screens_iterator(formats.p); s.rem; xcb_render_pictscreen_next(&s))

@@ -23,8 +23,6 @@ using namespace arkivo;
 
 namespace {
 
-QString g_skip;
-
 xcb_connection_t* connection() {
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
@@ -58,8 +56,8 @@ double distanceToSegment(const QPointF& p, const QPointF& a, const QPointF& b) {
 class AnalogClockOnX : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!g_skip.isEmpty())
-            GTEST_SKIP() << g_skip.toStdString();
+        if (!arkivo::test::xServerMissing().isEmpty())
+            GTEST_SKIP() << arkivo::test::xServerMissing().toStdString();
         services.clock.set(QDateTime(QDate(2026, 12, 13), QTime(8, 0, 1, 400)));
         clock = std::make_unique<controls::AnalogClock>(QStringLiteral("RxClock1"));
         clock->setGeometry(0, 0, 700, 640);
@@ -169,21 +167,5 @@ TEST_F(AnalogClockOnX, TheHandComesBackWhereAnotherWindowUncoversIt) {
 } // namespace
 
 int main(int argc, char** argv) {
-    bool listing = false;
-    for (int i = 1; i < argc; ++i)
-        listing = listing || std::strcmp(argv[i], "--gtest_list_tests") == 0;
-    ::testing::InitGoogleTest(&argc, argv);
-    if (listing)
-        return RUN_ALL_TESTS();
-    g_skip = test::startXServer(false);
-    int code = 0;
-    if (g_skip.isEmpty()) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        QApplication app(argc, argv);
-        code = RUN_ALL_TESTS();
-    } else {
-        code = RUN_ALL_TESTS();
-    }
-    test::stopXServer();
-    return code;
+    return arkivo::test::runTestsOnXServer(argc, argv, false);
 }

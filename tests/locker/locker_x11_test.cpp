@@ -30,8 +30,6 @@
 
 namespace {
 
-QString g_skip;
-
 // A second client of the X server: it makes the other program's window and
 // reads the stacking order.
 class OtherClient {
@@ -120,8 +118,8 @@ void run(const QString& program, const QStringList& args) {
 class LockerX11Test : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!g_skip.isEmpty())
-            GTEST_SKIP() << g_skip.toStdString();
+        if (!arkivo::test::xServerMissing().isEmpty())
+            GTEST_SKIP() << arkivo::test::xServerMissing().toStdString();
         qputenv("ARKIVO_COM2", QByteArray("/nonexistent/modem"));
         victim = other.makeWindow("victim");
         (void)QTest::qWaitFor([&] { return other.viewable(victim); }, 5000);
@@ -237,21 +235,5 @@ TEST_F(LockerX11Test, ABoxOverTheLockerTakesTheKeyboardFromAnotherProgram) {
 } // namespace
 
 int main(int argc, char** argv) {
-    bool listing = false;
-    for (int i = 1; i < argc; ++i)
-        listing = listing || std::strcmp(argv[i], "--gtest_list_tests") == 0;
-    ::testing::InitGoogleTest(&argc, argv);
-    if (listing)
-        return RUN_ALL_TESTS();
-    g_skip = arkivo::test::startXServer(true);
-    int code = 0;
-    if (g_skip.isEmpty()) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        QApplication app(argc, argv);
-        code = RUN_ALL_TESTS();
-    } else {
-        code = RUN_ALL_TESTS();
-    }
-    arkivo::test::stopXServer();
-    return code;
+    return arkivo::test::runTestsOnXServer(argc, argv, true);
 }

@@ -1,11 +1,15 @@
 #include "x_server.h"
 
+#include <QApplication>
 #include <QStandardPaths>
+
+#include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +18,7 @@ namespace arkivo::test {
 
 namespace {
 pid_t g_server = -1, g_wm = -1;
+QString g_missing;
 } // namespace
 
 QString startXServer(bool windowManager) {
@@ -75,6 +80,30 @@ void stopXServer() {
             ::waitpid(pid, nullptr, 0);
         }
     g_wm = g_server = -1;
+}
+
+const QString& xServerMissing() {
+    return g_missing;
+}
+
+int runTestsOnXServer(int argc, char** argv, bool windowManager) {
+    bool listing = false;
+    for (int i = 1; i < argc; ++i)
+        listing = listing || std::strcmp(argv[i], "--gtest_list_tests") == 0;
+    ::testing::InitGoogleTest(&argc, argv);
+    if (listing)
+        return RUN_ALL_TESTS();
+    g_missing = startXServer(windowManager);
+    int code = 0;
+    if (g_missing.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        QApplication app(argc, argv);
+        code = RUN_ALL_TESTS();
+    } else {
+        code = RUN_ALL_TESTS();
+    }
+    stopXServer();
+    return code;
 }
 
 } // namespace arkivo::test

@@ -12,4 +12,12 @@ QString startXServer(bool windowManager);
 // Ends what startXServer started.
 void stopXServer();
 
+// The whole run of a test binary that needs a real X server: its own server
+// (and window manager) for the tests, a QApplication on it, and the tests.
+// Listing the tests starts nothing. Where no server could be started the
+// tests run without one and skip themselves (`xServerMissing`).
+int runTestsOnXServer(int argc, char** argv, bool windowManager);
+// Why this run has no X server; empty when it has one.
+const QString& xServerMissing();
+
 } // namespace arkivo::test
