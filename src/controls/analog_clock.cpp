@@ -107,9 +107,14 @@ const QImage& AnalogClock::thickHands(const Hands& all, const QTime& t) {
     // One picture for all the places the hands reach, kept from minute to
     // minute: a new one each minute would be fresh memory to clear.
     if (m_thick.isNull() || m_thickFace != face) {
-        const QPointF centre = QRectF(face).center();
-        const double radius = std::min(face.width(), face.height()) / 2.0;
-        const double most = radius * 0.75 + std::max(2.0, radius / 25) / 2 + 2;
+        // The hands turn about the centre: the square around the circle of the
+        // longer one's reach holds them at any time.
+        const QPointF centre = all[0].from;
+        double most = 0;
+        for (int i = 0; i < 2; ++i) {
+            const QPointF d = all[i].to - all[i].from;
+            most = std::max(most, std::hypot(d.x(), d.y()) + all[i].width / 2 + 3);
+        }
         const QRect bound = QRectF(centre - QPointF(most, most), centre + QPointF(most, most)).toAlignedRect();
         m_thickFace = face;
         m_thickAt = bound.topLeft();

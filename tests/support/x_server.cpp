@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,14 +95,13 @@ int runTestsOnXServer(int argc, char** argv, bool windowManager) {
     if (listing)
         return RUN_ALL_TESTS();
     g_missing = startXServer(windowManager);
-    int code = 0;
+    std::optional<QApplication> app;
     if (g_missing.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "xcb");
-        QApplication app(argc, argv);
-        code = RUN_ALL_TESTS();
-    } else {
-        code = RUN_ALL_TESTS();
+        app.emplace(argc, argv);
     }
+    const int code = RUN_ALL_TESTS();
+    app.reset();
     stopXServer();
     return code;
 }
